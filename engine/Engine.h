@@ -1,0 +1,18 @@
+#pragma once
+// Everything of the engine core that game code usually needs.
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Math.h"

@@ -1,0 +1,75 @@
+#pragma once
+// CPU texture: bytes in the texture's format, row 0 = bottom row (v = 0). Apply() is the upload:
+// the renderer only ever sees the bytes of the last Apply.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class TextureFormat { RGBA32, ARGB32, RGB24 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture2D {
+ public:
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+  virtual ~Texture2D() = default;
+
+  std::string name;
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  bool isReadable = true;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  static int BytesPerPixel(TextureFormat f);
+
+  // Pixel access (x, y clamped or wrapped as wrapMode says). Reads give floats = byte / 255.
+  Color GetPixel(int x, int y) const;
+  Color GetPixelBilinear(float u, float v) const;
+  std::vector<Color32> GetPixels32() const;   // row by row from the bottom, RGBA order
+  std::vector<Color> GetPixels() const;
+  void SetPixel(int x, int y, Color c);       // float -> byte rounds half to even
+  void SetPixels(std::span<const Color> colors);
+  void SetPixels32(std::span<const Color32> colors);
+
+  // Raw bytes in the texture's own format; a load of the wrong size is refused with a log line.
+  [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
+  std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
+  std::vector<std::uint8_t>& rawData() { return data_; }
+
+  // Upload the CPU bytes; counted so tests can assert one upload per frame.
+  void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+  int uploadCount() const { return uploadCount_; }
+  std::uint64_t uploadVersion() const { return uploadVersion_; }
+  // The uploaded picture as RGBA32 bytes, row 0 = bottom (what the renderer draws).
+  const std::vector<std::uint8_t>& uploadedRGBA() const { return uploaded_; }
+
+  // New size and format; contents become transparent black.
+  bool Reinitialize(int width, int height, TextureFormat format);
+  bool Reinitialize(int width, int height) { return Reinitialize(width, height, format_); }
+
+  // PNG in and out (through the engine's codec). LoadImage replaces size and contents and applies.
+  [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> png);
+  std::vector<std::uint8_t> EncodeToPNG() const;
+
+  // The shared 4 x 4 opaque black texture.
+  static std::shared_ptr<Texture2D> blackTexture();
+  static std::shared_ptr<Texture2D> whiteTexture();
+
+ private:
+  int width_ = 0, height_ = 0;
+  TextureFormat format_ = TextureFormat::RGBA32;
+  std::vector<std::uint8_t> data_;
+  std::vector<std::uint8_t> uploaded_;
+  int uploadCount_ = 0;
+  std::uint64_t uploadVersion_ = 0;
+};
+
+}  // namespace engine

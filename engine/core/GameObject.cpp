@@ -1,0 +1,112 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) { name = std::move(n); }
+
+GameObject::~GameObject() {
+  // Components go in reverse order of addition; the transform (first) goes last.
+  while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  return CreateWithTransform(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+  auto* go = new GameObject(std::move(name));
+  World::Adopt(go);
+  transform->gameObject_ = go;
+  go->transform_ = transform.get();
+  go->components_.push_back(std::move(transform));
+  if (parent) go->layer = parent->gameObject()->layer;
+  go->transform_->AttachTo(parent, -1);
+  return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  c->gameObject_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  World::RefreshComponent(raw);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  World::RefreshHierarchy(this);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+GameObject* GameObject::parentObject() const {
+  Transform* p = transform_->parent();
+  return p ? p->gameObject() : nullptr;
+}
+
+namespace {
+void Collect(const GameObject* go, bool includeInactive, std::vector<GameObject*>& out) {
+  if (go->isPendingDestroy()) return;
+  if (!includeInactive && !go->activeSelf()) return;
+  out.push_back(const_cast<GameObject*>(go));
+  for (Transform* c : go->transform()->children()) Collect(c->gameObject(), includeInactive, out);
+}
+}  // namespace
+
+std::vector<GameObject*> GameObject::SelfAndDescendants(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  if (pendingDestroy_ || (!includeInactive && !activeInHierarchy())) return out;
+  out.push_back(const_cast<GameObject*>(this));
+  for (Transform* c : transform_->children()) Collect(c->gameObject(), includeInactive, out);
+  return out;
+}
+
+std::string GameObject::path() const {
+  std::string p = name;
+  for (GameObject* g = parentObject(); g; g = g->parentObject()) p = g->name + "/" + p;
+  return p;
+}
+
+std::vector<GameObject*> AllGameObjects(bool includeInactive) {
+  std::vector<GameObject*> out;
+  for (GameObject* r : World::roots()) Collect(r, includeInactive, out);
+  return out;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  auto slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) {
+    for (GameObject* go : AllGameObjects(false))
+      if (go->name == nameOrPath) return go;
+    return nullptr;
+  }
+  std::string_view first = nameOrPath.substr(0, slash);
+  std::string_view rest = nameOrPath.substr(slash + 1);
+  for (GameObject* r : World::roots()) {
+    if (r->isPendingDestroy() || !r->activeSelf() || r->name != first) continue;
+    Transform* t = rest.empty() ? r->transform() : r->transform()->Find(rest);
+    if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (GameObject* go : AllGameObjects(false))
+    if (go->tag == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : AllGameObjects(false))
+    if (go->tag == tag) out.push_back(go);
+  return out;
+}
+
+}  // namespace engine
