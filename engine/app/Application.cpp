@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "engine/app/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -65,10 +68,16 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   if (ec) Log::Error("Application: cannot create the data folder " + dataPath_);
   language_ = LanguageNameFromCode(options_.language.empty() ? LocaleLanguage() : options_.language);
   targetFrameRate = -1;
+  DataFolder::SetPath(dataPath_);
+  Resources::SetRoot(options_.assetRoot.empty() ? std::string(NOLU_DEFAULT_ASSET_ROOT) : options_.assetRoot);
+  if (!PlayerPrefs::Open(std::filesystem::path(dataPath_) / PlayerPrefs::kFileName))
+    Log::Error("Application: preferences are kept in memory only for this run");
 }
 
 Application::~Application() {
   World::DestroyAll();
+  PlayerPrefs::Close();
+  Resources::ClearCache();
   Scheduler::Clear();
   MainThread::Clear();
   FrameHooks::ResetAll();
@@ -98,6 +107,7 @@ void Application::Step(float dt) {
   World::SetInFrame(false);
   SceneManager::ProcessPendingLoad();
   FrameHooks::Run(FramePhase::EndOfFrame);
+  PlayerPrefs::Flush();
 }
 
 void Application::RunFrames(int n) {

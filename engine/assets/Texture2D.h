@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Png.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -44,32 +45,47 @@ class Texture2D {
   std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
   std::vector<std::uint8_t>& rawData() { return data_; }
 
-  // Upload the CPU bytes; counted so tests can assert one upload per frame.
+  // Upload the CPU bytes; counted so tests can assert one upload per frame. makeNoLongerReadable
+  // drops the CPU bytes afterwards: pixel reads and writes and EncodeToPNG are then refused (logged).
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int uploadCount() const { return uploadCount_; }
   std::uint64_t uploadVersion() const { return uploadVersion_; }
-  // The uploaded picture as RGBA32 bytes, row 0 = bottom (what the renderer draws).
+  // The uploaded picture as RGBA32 bytes, row 0 = bottom (what the renderer draws): width * height * 4
+  // bytes, or empty before the first Apply and after Reinitialize. uploadVersion changes with every
+  // upload and is never reused by another texture, so a renderer cache can key on it.
   const std::vector<std::uint8_t>& uploadedRGBA() const { return uploaded_; }
 
   // New size and format; contents become transparent black.
   bool Reinitialize(int width, int height, TextureFormat format);
   bool Reinitialize(int width, int height) { return Reinitialize(width, height, format_); }
 
-  // PNG in and out (through the engine's codec). LoadImage replaces size and contents and applies.
+  // PNG in and out (through the engine's codec). LoadImage replaces size and contents, makes the
+  // format RGBA32 and applies; a file that does not decode leaves the texture as it was.
   [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> png);
-  std::vector<std::uint8_t> EncodeToPNG() const;
+  // RGB24 gives an RGB file, the other formats RGBA. Empty (logged) when the texture is not readable.
+  std::vector<std::uint8_t> EncodeToPNG() const;  // fast settings (PngEncodeOptions{})
+  std::vector<std::uint8_t> EncodeToPNG(const PngEncodeOptions& options) const;
 
   // The shared 4 x 4 opaque black texture.
   static std::shared_ptr<Texture2D> blackTexture();
   static std::shared_ptr<Texture2D> whiteTexture();
 
+  static constexpr int kMaxSide = 16384;
+
  private:
+  bool CanRead(const char* what) const;
+  std::size_t ExpectedBytes() const;
+  int WrapX(int x) const;
+  int WrapY(int y) const;
+  Color32 Read(int x, int y) const;
+
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA32;
   std::vector<std::uint8_t> data_;
   std::vector<std::uint8_t> uploaded_;
   int uploadCount_ = 0;
   std::uint64_t uploadVersion_ = 0;
+  mutable bool warnedUnreadable_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/assets/Png.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+// libpng reports errors by longjmp. The jumps only ever cross libpng's C frames and the small
+// functions below that call setjmp; those hold no C++ objects, everything lives in the job structs
+// owned by the callers, which clean up normally.
+
+struct ErrorText {
+  char text[200] = {};
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  auto* err = static_cast<ErrorText*>(png_get_error_ptr(png));
+  if (err) std::snprintf(err->text, sizeof err->text, "%s", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+struct DecodeJob {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  std::size_t pos = 0;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ErrorText err;
+  png_uint_32 width = 0, height = 0;
+  std::size_t rowBytes = 0;
+  png_bytep* rows = nullptr;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+  auto* job = static_cast<DecodeJob*>(png_get_io_ptr(png));
+  if (job->size - job->pos < count) png_error(png, "the file is truncated");
+  std::memcpy(out, job->data + job->pos, count);
+  job->pos += count;
+}
+
+bool ReadHeader(DecodeJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_set_read_fn(job->png, job, ReadFromMemory);
+  png_set_user_limits(job->png, kPngMaxSide, kPngMaxSide);
+  png_set_chunk_malloc_max(job->png, 32u << 20);
+  png_read_info(job->png, job->info);
+  int depth = 0, colorType = 0;
+  png_get_IHDR(job->png, job->info, &job->width, &job->height, &depth, &colorType, nullptr, nullptr, nullptr);
+  png_set_expand(job->png);
+  if (depth == 16) png_set_scale_16(job->png);
+  if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(job->png);
+  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(job->png, job->info, PNG_INFO_tRNS))
+    png_set_filler(job->png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(job->png);
+  png_read_update_info(job->png, job->info);
+  job->rowBytes = png_get_rowbytes(job->png, job->info);
+  return true;
+}
+
+bool ReadPixels(DecodeJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_read_image(job->png, job->rows);
+  png_read_end(job->png, nullptr);
+  return true;
+}
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+Result<PngImage> Refuse(const std::string& label, const std::string& why) {
+  std::string text = "PNG: could not decode " + label + ": " + why;
+  Log::Error(text);
+  return Result<PngImage>::Fail(text);
+}
+
+Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return Refuse(label, "not a PNG file");
+  // The header chunk must come first; its size is checked here, before libpng allocates anything.
+  if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return Refuse(label, "the file is truncated");
+  std::uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
+  if (w > std::uint32_t(kPngMaxSide) || h > std::uint32_t(kPngMaxSide)) {
+    return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
+                             std::to_string(kPngMaxSide) + " x " + std::to_string(kPngMaxSide));
+  }
+
+  DecodeJob job;
+  job.data = bytes.data();
+  job.size = bytes.size();
+  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job.err, OnPngError, OnPngWarning);
+  if (job.png) job.info = png_create_info_struct(job.png);
+  if (!job.png || !job.info) {
+    png_destroy_read_struct(job.png ? &job.png : nullptr, nullptr, nullptr);
+    return Refuse(label, "out of memory");
+  }
+  struct Cleanup {
+    DecodeJob& j;
+    ~Cleanup() { png_destroy_read_struct(&j.png, &j.info, nullptr); }
+  } cleanup{job};
+
+  if (!ReadHeader(&job)) return Refuse(label, job.err.text);
+  if (job.width == 0 || job.height == 0 || job.rowBytes != std::size_t(job.width) * 4)
+    return Refuse(label, "unsupported pixel layout");
+
+  PngImage image;
+  std::vector<png_bytep> rows;
+  try {
+    image.rgba.resize(std::size_t(job.width) * job.height * 4);
+    rows.resize(job.height);
+  } catch (const std::bad_alloc&) {
+    return Refuse(label, "out of memory");
+  }
+  // File rows run top to bottom; ours bottom to top.
+  for (png_uint_32 y = 0; y < job.height; ++y) rows[y] = image.rgba.data() + std::size_t(job.height - 1 - y) * job.rowBytes;
+  job.rows = rows.data();
+  if (!ReadPixels(&job)) return Refuse(label, job.err.text);
+  image.width = int(job.width);
+  image.height = int(job.height);
+  return image;
+}
+
+struct EncodeJob {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ErrorText err;
+  std::vector<std::uint8_t>* out = nullptr;
+  png_bytep* rows = nullptr;
+  int width = 0, height = 0;
+  int colorType = PNG_COLOR_TYPE_RGBA;
+  bool fast = true;
+};
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t count) {
+  auto* job = static_cast<EncodeJob*>(png_get_io_ptr(png));
+  bool failed = false;
+  try {
+    job->out->insert(job->out->end(), data, data + count);
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) png_error(png, "out of memory");
+}
+
+void FlushMemory(png_structp) {}
+
+bool WritePicture(EncodeJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_set_write_fn(job->png, job, WriteToMemory, FlushMemory);
+  png_set_IHDR(job->png, job->info, png_uint_32(job->width), png_uint_32(job->height), 8, job->colorType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (job->fast) {
+    png_set_compression_level(job->png, 1);
+    png_set_filter(job->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  }
+  png_write_info(job->png, job->info);
+  png_write_image(job->png, job->rows);
+  png_write_end(job->png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes) { return Decode(bytes, "picture"); }
+
+Result<PngImage> DecodePngFile(const std::filesystem::path& path) {
+  auto bytes = ReadFile(path);
+  if (!bytes) return Result<PngImage>::Fail("PNG: " + bytes.error());
+  return Decode(*bytes, path.string());
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
+                                    const PngEncodeOptions& options) {
+  const int channels = int(layout);
+  if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide) {
+    Log::Error("PNG: cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    return {};
+  }
+  const std::size_t stride = std::size_t(width) * channels;
+  if (pixels.size() != stride * std::size_t(height)) {
+    Log::Error("PNG: cannot encode: " + std::to_string(pixels.size()) + " bytes given for " + std::to_string(width) +
+               " x " + std::to_string(height) + " pixels");
+    return {};
+  }
+  std::vector<std::uint8_t> out;
+  std::vector<png_bytep> rows(std::size_t(height), nullptr);
+  // libpng takes non-const rows but only reads them.
+  auto* base = const_cast<std::uint8_t*>(pixels.data());
+  for (int y = 0; y < height; ++y) rows[std::size_t(y)] = base + std::size_t(height - 1 - y) * stride;
+
+  EncodeJob job;
+  job.out = &out;
+  job.rows = rows.data();
+  job.width = width;
+  job.height = height;
+  job.colorType = layout == PngChannels::RGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+  job.fast = options.fast;
+  job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job.err, OnPngError, OnPngWarning);
+  if (job.png) job.info = png_create_info_struct(job.png);
+  bool ok = job.png && job.info && WritePicture(&job);
+  png_destroy_write_struct(job.png ? &job.png : nullptr, job.info ? &job.info : nullptr);
+  if (!ok) {
+    Log::Error(std::string("PNG: cannot encode: ") + (job.err.text[0] ? job.err.text : "out of memory"));
+    return {};
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The engine's PNG codec (libpng). Pictures in memory are 8-bit RGBA (or RGB), row 0 = the bottom
+// row; PNG files store the top row first, so rows are flipped on the way in and out.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Result.h"
+
+namespace engine {
+
+inline constexpr int kPngMaxSide = 8192;  // larger pictures are refused before anything is allocated
+
+struct PngImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4, row 0 = bottom
+};
+
+enum class PngChannels { RGBA = 4, RGB = 3 };
+
+struct PngEncodeOptions {
+  // zlib level 1 without row filters: several times faster for files about 1.5x larger. Off gives
+  // libpng's default compression and filtering.
+  bool fast = true;
+};
+
+// Any PNG (palette, grey, 16-bit, interlaced, with or without alpha) as 8-bit RGBA. A corrupt,
+// truncated or oversized file is refused with an error logged under "PNG: ".
+Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes);
+Result<PngImage> DecodePngFile(const std::filesystem::path& path);
+
+// Encodes width * height pixels of 4 (RGBA) or 3 (RGB) bytes, row 0 = bottom, as an 8-bit PNG of
+// that colour type. Empty on failure (logged).
+std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
+                                    const PngEncodeOptions& options = {});
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/assets/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color32) == 4, "Color32 is copied as RGBA bytes");
+
+std::uint64_t NextUploadVersion() {
+  static std::uint64_t version = 0;
+  return ++version;
+}
+
+bool ValidSize(int width, int height) {
+  return width >= 0 && height >= 0 && width <= Texture2D::kMaxSide && height <= Texture2D::kMaxSide;
+}
+
+void LogBadSize(int width, int height) {
+  Log::Error("Texture2D: invalid size " + std::to_string(width) + " x " + std::to_string(height));
+}
+
+inline Color32 Decode(const std::uint8_t* p, TextureFormat f) {
+  switch (f) {
+    case TextureFormat::RGBA32: return {p[0], p[1], p[2], p[3]};
+    case TextureFormat::ARGB32: return {p[1], p[2], p[3], p[0]};
+    case TextureFormat::RGB24: return {p[0], p[1], p[2], 255};
+  }
+  return {};
+}
+
+inline void Encode(std::uint8_t* p, TextureFormat f, Color32 c) {
+  switch (f) {
+    case TextureFormat::RGBA32: p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a; return;
+    case TextureFormat::ARGB32: p[0] = c.a; p[1] = c.r; p[2] = c.g; p[3] = c.b; return;
+    case TextureFormat::RGB24: p[0] = c.r; p[1] = c.g; p[2] = c.b; return;
+  }
+}
+
+// Copies the picture into RGBA order, 4 bytes a pixel.
+void ToRGBA(const std::vector<std::uint8_t>& src, TextureFormat f, std::vector<std::uint8_t>& dst) {
+  const std::size_t bpp = std::size_t(Texture2D::BytesPerPixel(f));
+  const std::size_t pixels = src.size() / bpp;
+  if (f == TextureFormat::RGBA32) {
+    dst = src;
+    return;
+  }
+  dst.resize(pixels * 4);
+  const std::uint8_t* s = src.data();
+  std::uint8_t* d = dst.data();
+  if (f == TextureFormat::ARGB32) {
+    for (std::size_t i = 0; i < pixels; ++i, s += 4, d += 4) {
+      d[0] = s[1]; d[1] = s[2]; d[2] = s[3]; d[3] = s[0];
+    }
+  } else {
+    for (std::size_t i = 0; i < pixels; ++i, s += 3, d += 4) {
+      d[0] = s[0]; d[1] = s[1]; d[2] = s[2]; d[3] = 255;
+    }
+  }
+}
+
+std::shared_ptr<Texture2D> MakeSolid(const char* name, Color32 c) {
+  auto t = std::make_shared<Texture2D>(4, 4);
+  t->name = name;
+  std::vector<Color32> fill(16, c);
+  t->SetPixels32(fill);
+  t->Apply(false);
+  return t;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/) : format_(format) {
+  // Mip levels are not kept: the software renderer samples level 0 only.
+  if (!ValidSize(width, height)) {
+    LogBadSize(width, height);
+    width = height = 0;
+  }
+  width_ = width;
+  height_ = height;
+  data_.assign(ExpectedBytes(), 0);
+}
+
+int Texture2D::BytesPerPixel(TextureFormat f) { return f == TextureFormat::RGB24 ? 3 : 4; }
+
+std::size_t Texture2D::ExpectedBytes() const { return std::size_t(width_) * std::size_t(height_) * BytesPerPixel(format_); }
+
+bool Texture2D::CanRead(const char* what) const {
+  if (isReadable && data_.size() == ExpectedBytes() && width_ > 0 && height_ > 0) return true;
+  if (width_ == 0 || height_ == 0) return false;
+  if (!warnedUnreadable_) {
+    warnedUnreadable_ = true;
+    Log::Error(std::string("Texture2D: ") + what + " on texture '" + name + "', which is not readable");
+  }
+  return false;
+}
+
+int Texture2D::WrapX(int x) const {
+  if (wrapMode == TextureWrapMode::Clamp) return std::clamp(x, 0, width_ - 1);
+  int m = x % width_;
+  return m < 0 ? m + width_ : m;
+}
+
+int Texture2D::WrapY(int y) const {
+  if (wrapMode == TextureWrapMode::Clamp) return std::clamp(y, 0, height_ - 1);
+  int m = y % height_;
+  return m < 0 ? m + height_ : m;
+}
+
+Color32 Texture2D::Read(int x, int y) const {
+  const std::size_t i = (std::size_t(WrapY(y)) * std::size_t(width_) + std::size_t(WrapX(x))) * BytesPerPixel(format_);
+  return Decode(data_.data() + i, format_);
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (!CanRead("GetPixel")) return Color::clear();
+  return Color(Read(x, y));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  if (!CanRead("GetPixelBilinear")) return Color::clear();
+  // Texel centres sit at half-integers.
+  float fx = u * float(width_) - 0.5f, fy = v * float(height_) - 0.5f;
+  if (!std::isfinite(fx)) fx = 0;
+  if (!std::isfinite(fy)) fy = 0;
+  const float x0f = std::floor(fx), y0f = std::floor(fy);
+  const float tx = fx - x0f, ty = fy - y0f;
+  const int x0 = int(std::clamp(x0f, -2.0e9f, 2.0e9f)), y0 = int(std::clamp(y0f, -2.0e9f, 2.0e9f));
+  const Color c00(Read(x0, y0)), c10(Read(x0 + 1, y0)), c01(Read(x0, y0 + 1)), c11(Read(x0 + 1, y0 + 1));
+  auto lerp = [](const Color& a, const Color& b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  };
+  return lerp(lerp(c00, c10, tx), lerp(c01, c11, tx), ty);
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  if (!CanRead("GetPixels32")) return {};
+  std::vector<Color32> out(std::size_t(width_) * std::size_t(height_));
+  if (format_ == TextureFormat::RGBA32) {
+    std::memcpy(out.data(), data_.data(), data_.size());
+    return out;
+  }
+  const std::size_t bpp = std::size_t(BytesPerPixel(format_));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Decode(data_.data() + i * bpp, format_);
+  return out;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  if (!CanRead("GetPixels")) return {};
+  std::vector<Color> out(std::size_t(width_) * std::size_t(height_));
+  const std::size_t bpp = std::size_t(BytesPerPixel(format_));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Color(Decode(data_.data() + i * bpp, format_));
+  return out;
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+  if (!CanRead("SetPixel")) return;
+  const std::size_t i = (std::size_t(WrapY(y)) * std::size_t(width_) + std::size_t(WrapX(x))) * BytesPerPixel(format_);
+  Encode(data_.data() + i, format_, Color32(c));
+}
+
+void Texture2D::SetPixels(std::span<const Color> colors) {
+  if (!CanRead("SetPixels")) return;
+  if (colors.size() != std::size_t(width_) * std::size_t(height_)) {
+    Log::Error("Texture2D: SetPixels on '" + name + "' refused: " + std::to_string(colors.size()) + " colours for " +
+               std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
+    return;
+  }
+  const std::size_t bpp = std::size_t(BytesPerPixel(format_));
+  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data_.data() + i * bpp, format_, Color32(colors[i]));
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+  if (!CanRead("SetPixels32")) return;
+  if (colors.size() != std::size_t(width_) * std::size_t(height_)) {
+    Log::Error("Texture2D: SetPixels32 on '" + name + "' refused: " + std::to_string(colors.size()) + " colours for " +
+               std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
+    return;
+  }
+  if (format_ == TextureFormat::RGBA32) {
+    std::memcpy(data_.data(), colors.data(), data_.size());
+    return;
+  }
+  const std::size_t bpp = std::size_t(BytesPerPixel(format_));
+  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data_.data() + i * bpp, format_, colors[i]);
+}
+
+bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
+  const std::size_t expected = ExpectedBytes();
+  if (data.size() != expected) {
+    Log::Error("Texture2D: LoadRawTextureData on '" + name + "' refused: " + std::to_string(data.size()) +
+               " bytes given, " + std::to_string(expected) + " expected");
+    return false;
+  }
+  data_.assign(data.begin(), data.end());
+  return true;
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+  if (data_.size() != ExpectedBytes()) {
+    Log::Error("Texture2D: Apply on '" + name + "', whose pixels were released");
+    return;
+  }
+  ToRGBA(data_, format_, uploaded_);
+  ++uploadCount_;
+  uploadVersion_ = NextUploadVersion();
+  if (makeNoLongerReadable) {
+    isReadable = false;
+    std::vector<std::uint8_t>().swap(data_);
+  }
+}
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+  if (!ValidSize(width, height)) {
+    LogBadSize(width, height);
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  format_ = format;
+  data_.assign(ExpectedBytes(), 0);
+  uploaded_.clear();
+  uploadVersion_ = NextUploadVersion();
+  warnedUnreadable_ = false;
+  return true;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
+  auto image = DecodePng(png);  // failures are logged by the codec
+  if (!image) return false;
+  width_ = image->width;
+  height_ = image->height;
+  format_ = TextureFormat::RGBA32;
+  data_ = std::move(image->rgba);
+  isReadable = true;
+  warnedUnreadable_ = false;
+  Apply(false);
+  return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return EncodeToPNG(PngEncodeOptions{}); }
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG(const PngEncodeOptions& options) const {
+  if (!CanRead("EncodeToPNG")) {
+    if (width_ == 0 || height_ == 0) Log::Error("Texture2D: EncodeToPNG on the empty texture '" + name + "'");
+    return {};
+  }
+  switch (format_) {
+    case TextureFormat::RGBA32: return EncodePng(width_, height_, PngChannels::RGBA, data_, options);
+    case TextureFormat::RGB24: return EncodePng(width_, height_, PngChannels::RGB, data_, options);
+    case TextureFormat::ARGB32: break;
+  }
+  std::vector<std::uint8_t> rgba;
+  ToRGBA(data_, format_, rgba);
+  return EncodePng(width_, height_, PngChannels::RGBA, rgba, options);
+}
+
+std::shared_ptr<Texture2D> Texture2D::blackTexture() {
+  static std::shared_ptr<Texture2D> black = MakeSolid("BlackTexture", {0, 0, 0, 255});
+  return black;
+}
+
+std::shared_ptr<Texture2D> Texture2D::whiteTexture() {
+  static std::shared_ptr<Texture2D> white = MakeSolid("WhiteTexture", {255, 255, 255, 255});
+  return white;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+void LogWriteFailure(const fs::path& path, const std::string& what, int err) {
+  Log::Error("Files: could not write " + path.string() + ": " + what + " (" + ErrnoText(err) + ")");
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& err) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; failure here is not worth failing the write for.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+fs::path TemporaryName(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  fs::path tmp = path;
+  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  return tmp;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  if (path.empty() || !path.has_filename()) {
+    Log::Error("Files: could not write an empty file name");
+    return false;
+  }
+  const fs::path tmp = TemporaryName(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogWriteFailure(path, "cannot create a temporary file", errno);
+    return false;
+  }
+  int err = 0;
+  bool ok = WriteAll(fd, bytes.data(), bytes.size(), err);
+  const char* step = "write failed";
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    err = errno;
+    step = "flush failed";
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+    step = "close failed";
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+    step = "rename failed";
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    LogWriteFailure(path, step, err);
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view text) {
+  return WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return Result<std::vector<std::uint8_t>>::Fail(path.string() + " is a folder");
+  if (!fs::exists(path, ec)) return Result<std::vector<std::uint8_t>>::Fail("no file " + path.string());
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    int err = errno;
+    return Result<std::vector<std::uint8_t>>::Fail("cannot open " + path.string() + (err ? ": " + ErrnoText(err) : ""));
+  }
+  std::vector<std::uint8_t> bytes;
+  in.seekg(0, std::ios::end);
+  auto size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+  // Read in chunks rather than trusting the size: the file may be special or change under us.
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    if (in.eof()) break;
+  }
+  if (in.bad()) return Result<std::vector<std::uint8_t>>::Fail("read error in " + path.string());
+  return bytes;
+}
+
+bool DeleteFile(const fs::path& path) {
+  std::error_code ec;
+  auto status = fs::symlink_status(path, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec) {
+    Log::Error("Files: could not delete " + path.string() + ": " + ec.message());
+    return false;
+  }
+  if (status.type() == fs::file_type::directory) {
+    Log::Error("Files: could not delete " + path.string() + ": it is a folder");
+    return false;
+  }
+  if (!fs::remove(path, ec) && ec) {
+    Log::Error("Files: could not delete " + path.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool EnsureFolder(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return true;
+  fs::create_directories(path, ec);
+  if (ec || !fs::is_directory(path)) {
+    Log::Error("Files: could not create the folder " + path.string() + (ec ? ": " + ec.message() : std::string()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

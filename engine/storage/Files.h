@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file reads and crash-safe writes. Nothing here throws.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Result.h"
+
+namespace engine {
+
+// Replaces the file in one step: the bytes go to a temporary file in the same folder, are flushed
+// to disk and renamed over the target. On failure the old file is untouched, the temporary file is
+// removed and an error is logged. The folder must exist.
+[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+// The whole file, or why it could not be read (not logged: a missing file is often expected).
+Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+
+// True when no file is left at the path afterwards (removed, or there was none). False when it
+// could not be removed or is a folder; logged.
+[[nodiscard]] bool DeleteFile(const std::filesystem::path& path);
+
+bool FileExists(const std::filesystem::path& path);  // a regular file (or a link to one)
+
+// Creates the folder and its parents if needed; false (logged) when that fails.
+[[nodiscard]] bool EnsureFolder(const std::filesystem::path& path);
+
+}  // namespace engine

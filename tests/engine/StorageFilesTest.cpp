@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+class StorageFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("nolu-files-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::size_t EntriesIn(const fs::path& d) {
+    return std::size_t(std::distance(fs::directory_iterator(d), fs::directory_iterator()));
+  }
+  fs::path dir_;
+};
+
+std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+}  // namespace
+
+TEST_F(StorageFilesTest, WriteReplacesTheFileAndReadGivesItBack) {
+  const fs::path file = dir_ / "Cheek1.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view("first version")));
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view("second")));
+  auto read = engine::ReadFile(file);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(Text(*read), "second");
+  EXPECT_EQ(EntriesIn(dir_), 1u);  // no temporary left behind
+
+  ASSERT_TRUE(engine::WriteFileAtomic(file, Bytes{}));
+  ASSERT_TRUE(engine::ReadFile(file));
+  EXPECT_TRUE(engine::ReadFile(file)->empty());
+}
+
+TEST_F(StorageFilesTest, AFailedWriteLeavesTheOldFileWhole) {
+  const fs::path file = dir_ / "ScreenIdx1.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view("old picture")));
+
+  // Make the write itself fail part-way: a file size limit stops it (and works as root too).
+  struct rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  engine::LogCapture log;
+  const bool ok = engine::WriteFileAtomic(file, Bytes(64 * 1024, 0x11));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Files: could not write"));
+  EXPECT_EQ(Text(*engine::ReadFile(file)), "old picture");
+  EXPECT_EQ(EntriesIn(dir_), 1u);
+}
+
+TEST_F(StorageFilesTest, WritingIntoAMissingFolderFails) {
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::WriteFileAtomic(dir_ / "Resources" / "Shadow1.png", std::string_view("x")));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Files: could not write"));
+  ASSERT_TRUE(engine::EnsureFolder(dir_ / "Resources"));
+  EXPECT_TRUE(engine::WriteFileAtomic(dir_ / "Resources" / "Shadow1.png", std::string_view("x")));
+}
+
+TEST_F(StorageFilesTest, ReadAndDeleteReportWhatHappened) {
+  EXPECT_FALSE(engine::ReadFile(dir_ / "none"));
+  EXPECT_FALSE(engine::ReadFile(dir_));
+  EXPECT_FALSE(engine::FileExists(dir_ / "none"));
+  EXPECT_FALSE(engine::FileExists(dir_));
+
+  const fs::path file = dir_ / "LipStick2.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view("x")));
+  EXPECT_TRUE(engine::FileExists(file));
+  EXPECT_TRUE(engine::DeleteFile(file));
+  EXPECT_FALSE(engine::FileExists(file));
+  EXPECT_TRUE(engine::DeleteFile(file));                 // already gone
+  EXPECT_TRUE(engine::DeleteFile(dir_ / "no" / "such"));  // nor its folder
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::DeleteFile(dir_));
+}
+
+TEST_F(StorageFilesTest, DataFolderFollowsTheSetPathThenXdg) {
+  engine::DataFolder::SetPath(dir_ / "chosen");
+  EXPECT_EQ(engine::DataFolder::path(), dir_ / "chosen");
+  EXPECT_TRUE(fs::is_directory(dir_ / "chosen"));
+
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  std::string saved = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  engine::DataFolder::SetPath({});
+  EXPECT_EQ(engine::DataFolder::path(), dir_ / "xdg" / "nolu");
+  EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "nolu"));
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  setenv("HOME", "/home/someone", 0);
+  EXPECT_EQ(engine::DataFolder::DefaultPath(), fs::path(std::getenv("HOME")) / ".local/share/nolu");
+  if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  engine::DataFolder::SetPath({});
+}
