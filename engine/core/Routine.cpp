@@ -24,32 +24,23 @@ void RoutinePromise::unhandled_exception() {
 }
 
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForSeconds w) {
-  wait = {WaitKind::Seconds, Time::time() + w.seconds, Time::frameCount(), {}, {}};
+  wait = {WaitKind::Seconds, Time::time() + w.seconds, Time::frameCount(), {}};
   return {};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForSecondsRealtime w) {
-  wait = {WaitKind::SecondsRealtime, Time::unscaledTime() + w.seconds, Time::frameCount(), {}, {}};
+  wait = {WaitKind::SecondsRealtime, Time::unscaledTime() + w.seconds, Time::frameCount(), {}};
   return {};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(NextFrame) {
-  wait = {WaitKind::NextFrame, 0, Time::frameCount(), {}, {}};
+  wait = {WaitKind::NextFrame, 0, Time::frameCount(), {}};
   return {};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForEndOfFrame) {
-  wait = {WaitKind::EndOfFrame, 0, Time::frameCount(), {}, {}};
-  return {};
-}
-RoutinePromise::Awaiter RoutinePromise::await_transform(WaitUntil w) {
-  wait = {WaitKind::Until, 0, Time::frameCount(), std::move(w.predicate), {}};
-  return {};
-}
-RoutinePromise::Awaiter RoutinePromise::await_transform(WaitWhile w) {
-  auto p = std::move(w.predicate);
-  wait = {WaitKind::Until, 0, Time::frameCount(), [p] { return !p(); }, {}};
+  wait = {WaitKind::EndOfFrame, 0, Time::frameCount(), {}};
   return {};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(Routine&& child) {
-  wait = {WaitKind::Child, 0, Time::frameCount(), {}, child.release()};
+  wait = {WaitKind::Child, 0, Time::frameCount(), child.release()};
   return {};
 }
 

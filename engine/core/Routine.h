@@ -1,10 +1,11 @@
 #pragma once
 // C++20 coroutines as frame routines: `co_await WaitForSeconds{1}`, `co_await NextFrame{}`,
-// `co_await WaitForEndOfFrame{}`, `co_await WaitUntil{pred}`, or `co_await otherRoutine()`.
+// `co_await WaitForEndOfFrame{}`, or `co_await otherRoutine()`.
 // Started with Component::StartCoroutine; stopped (frame destroyed) with their component.
+// To wait for a condition, loop: `while (!ready()) co_await NextFrame{};` — GCC 12 destroys a
+// capturing lambda built inside a co_await expression twice, so the engine offers no predicate waits.
 #include <coroutine>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -18,18 +19,12 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct WaitForEndOfFrame {};
-struct WaitUntil {
-  std::function<bool()> predicate;
-};
-struct WaitWhile {
-  std::function<bool()> predicate;
-};
 
 class Routine;
 
 namespace detail {
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until, Child };
+enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Child };
 
 struct RoutinePromise;
 
@@ -37,7 +32,6 @@ struct WaitState {
   WaitKind kind = WaitKind::None;
   float until = 0;          // Seconds: game time; SecondsRealtime: unscaled time
   std::int64_t frame = 0;   // frame in which the wait began; resumption happens in a later frame
-  std::function<bool()> predicate;
   std::coroutine_handle<RoutinePromise> child;  // owned while waiting on it
 };
 
@@ -58,8 +52,6 @@ struct RoutinePromise {
   Awaiter await_transform(WaitForSecondsRealtime w);
   Awaiter await_transform(NextFrame);
   Awaiter await_transform(WaitForEndOfFrame);
-  Awaiter await_transform(WaitUntil w);
-  Awaiter await_transform(WaitWhile w);
   Awaiter await_transform(Routine&& child);
 };
 

@@ -100,7 +100,6 @@ bool Ready(Handle h, bool endOfFrame) {
     case WaitKind::NextFrame: return true;
     case WaitKind::Seconds: return Time::time() >= w.until;
     case WaitKind::SecondsRealtime: return Time::unscaledTime() >= w.until;
-    case WaitKind::Until: return !w.predicate || w.predicate();
     default: return false;
   }
 }
