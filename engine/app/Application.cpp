@@ -16,6 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -68,6 +70,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   if (ec) Log::Error("Application: cannot create the data folder " + dataPath_);
   language_ = LanguageNameFromCode(options_.language.empty() ? LocaleLanguage() : options_.language);
   targetFrameRate = -1;
+  Input::Install();
+  Renderer::Install();
   DataFolder::SetPath(dataPath_);
   Resources::SetRoot(options_.assetRoot.empty() ? std::string(NOLU_DEFAULT_ASSET_ROOT) : options_.assetRoot);
   if (!PlayerPrefs::Open(std::filesystem::path(dataPath_) / PlayerPrefs::kFileName))

@@ -1,0 +1,29 @@
+#pragma once
+// nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]
+//      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H]
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/math/Rect.h"
+
+namespace app {
+
+struct LaunchOptions {
+  bool headless = false;
+  bool help = false;
+  std::string dataDir;
+  std::string language;
+  std::string servicesProfile;
+  std::string scene;
+  std::string script;
+  int windowWidth = 540, windowHeight = 960;
+  int screenWidth = 1080, screenHeight = 1920;
+  engine::Rect safeArea{};
+};
+
+// nullopt with the reason on a bad command line.
+std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args, std::string& why);
+const char* Usage();
+
+}  // namespace app

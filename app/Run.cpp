@@ -1,0 +1,145 @@
+#include "app/Run.h"
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <thread>
+
+#include "app/Scenes.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/Window.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+using Clock = std::chrono::steady_clock;
+
+double FrameSeconds() {
+  const int rate = engine::Application::targetFrameRate;
+  return 1.0 / double(rate > 0 ? rate : 60);
+}
+
+void OpenNewLinks(std::size_t& seen) {
+  const auto& urls = engine::Application::openedURLs();
+  for (; seen < urls.size(); ++seen) Window::OpenLink(urls[seen]);
+}
+
+}  // namespace
+
+int RunMain(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  std::string why;
+  auto options = ParseCommandLine(args, why);
+  if (!options) {
+    err << "nolu: " << why << "\n" << Usage();
+    return kScriptError;
+  }
+  if (options->help) {
+    out << Usage();
+    return 0;
+  }
+  return Run(*options, err);
+}
+
+int Run(const LaunchOptions& o, std::ostream& err) {
+  std::unique_ptr<ScriptRunner> runner;
+  if (!o.script.empty()) {
+    auto bytes = engine::ReadFile(o.script);
+    if (!bytes) {
+      err << "nolu: cannot read the script " << o.script << ": " << bytes.error() << "\n";
+      return kScriptError;
+    }
+    Script script = ParseScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (script.error) {
+      err << "script line " << script.error->line << ": " << script.error->source << "\n  cannot parse: "
+          << script.error->reason << "\n";
+      return kScriptError;
+    }
+    runner = std::make_unique<ScriptRunner>(std::move(script.commands), err);
+  }
+
+  std::optional<Window> window;
+  if (!o.headless) {
+    std::string why;
+    if (!Window::DisplayAvailable()) {
+      engine::Log::Info("nolu: no display, running headless");
+    } else if (window.emplace(); !window->Open(o.windowWidth, o.windowHeight, o.screenWidth, o.screenHeight, why)) {
+      engine::Log::Warning("nolu: cannot open a window (" + why + "), running headless");
+      window.reset();
+    }
+  }
+
+  engine::ApplicationOptions ao;
+  ao.headless = !window;
+  ao.dataDir = o.dataDir;
+  ao.language = o.language;
+  ao.screenWidth = o.screenWidth;
+  ao.screenHeight = o.screenHeight;
+  ao.safeArea = o.safeArea;
+  ao.servicesProfile = o.servicesProfile;
+  engine::Application app(ao);
+  RegisterScenes();
+
+  const std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
+  if (!o.scene.empty() && !engine::SceneManager::HasScene(scene)) {
+    err << "nolu: no scene named \"" << scene << "\"\n";
+    return kScriptError;
+  }
+  if (!scene.empty()) app.LoadScene(scene);
+
+  g_stop = 0;
+  auto oldInt = std::signal(SIGINT, OnSignal);
+  auto oldTerm = std::signal(SIGTERM, OnSignal);
+  int code = 0;
+  std::size_t linksSeen = 0;
+  engine::Frame frame;
+  auto last = Clock::now();
+  while (!g_stop) {
+    const auto frameStart = Clock::now();
+    if (window && !window->PumpEvents()) break;
+    bool scripted = false;
+    if (runner && !runner->finished()) {
+      scripted = runner->BeforeFrame(app);
+      if (runner->finished()) {
+        code = runner->exitCode();
+        // In the window a finished script leaves the game running, unless it failed or said quit.
+        if (!window || code != 0 || runner->quitRequested()) break;
+      }
+    }
+    float dt = engine::Time::kFixedStep;
+    if (window) {
+      dt = std::chrono::duration<float>(frameStart - last).count();
+      dt = dt < 0 ? 0 : (dt > 0.1f ? 0.1f : dt);
+    }
+    last = frameStart;
+    app.Step(dt);
+    if (scripted) runner->AfterFrame();
+    if (window) {
+      engine::Renderer::RenderFrame(frame);
+      window->Present(frame);
+      OpenNewLinks(linksSeen);
+    }
+    if (engine::Application::quitRequested()) break;
+    // Scripts run headless as fast as they can; everything else keeps to the frame rate.
+    if (window || !runner || runner->finished()) {
+      const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
+      std::this_thread::sleep_until(due);
+    }
+  }
+  std::signal(SIGINT, oldInt);
+  std::signal(SIGTERM, oldTerm);
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop window: shows the screen-size frame scaled into the window with bars that keep its
+// aspect, turns mouse and touch events into the engine's input source (in screen pixels, origin
+// bottom-left) and reports when the player closes it.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+
+class Window {
+ public:
+  // Whether a display server is named in the environment (X11 or Wayland).
+  static bool DisplayAvailable();
+
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens a resizable window of width x height showing a screen of screenW x screenH pixels.
+  [[nodiscard]] bool Open(int width, int height, int screenW, int screenH, std::string& why);
+  bool isOpen() const { return window_ != nullptr; }
+  // Handles pending events; false once the window has been closed.
+  bool PumpEvents();
+  void Present(const engine::Frame& frame);
+  // Opens web links in the system browser; other schemes (store links) are only logged.
+  static void OpenLink(const std::string& url);
+
+ private:
+  engine::Vector2 ToScreen(float windowX, float windowY) const;  // window pixels -> screen pixels
+  int FingerSlot(std::int64_t sdlFinger, bool allocate);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texW_ = 0, texH_ = 0;
+  int screenW_ = 0, screenH_ = 0;
+  std::vector<std::int64_t> fingers_;  // slot -> SDL finger id (0 = free)
+  std::vector<bool> fingerUsed_;
+};
+
+}  // namespace app

@@ -1,0 +1,227 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/TextureSurfaces.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAlphaCapacity = 64;
+
+// The affine map that takes the user-space triangle p to the pattern-space triangle q.
+std::optional<cairo_matrix_t> TriangleMap(const Vector2 p[3], const Vector2 q[3]) {
+  const double ax = p[1].x - p[0].x, ay = p[1].y - p[0].y, bx = p[2].x - p[0].x, by = p[2].y - p[0].y;
+  const double det = ax * by - bx * ay;
+  if (std::fabs(det) < 1e-9) return std::nullopt;
+  // Inverse of the user basis [a b].
+  const double i00 = by / det, i01 = -bx / det, i10 = -ay / det, i11 = ax / det;
+  const double cx = q[1].x - q[0].x, cy = q[1].y - q[0].y, dx = q[2].x - q[0].x, dy = q[2].y - q[0].y;
+  cairo_matrix_t m;
+  m.xx = cx * i00 + dx * i10;
+  m.xy = cx * i01 + dx * i11;
+  m.yx = cy * i00 + dy * i10;
+  m.yy = cy * i01 + dy * i11;
+  m.x0 = q[0].x - (m.xx * p[0].x + m.xy * p[0].y);
+  m.y0 = q[0].y - (m.yx * p[0].x + m.yy * p[0].y);
+  return m;
+}
+
+bool SameMap(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  auto near = [](double x, double y, double tol) { return std::fabs(x - y) <= tol; };
+  return near(a.xx, b.xx, 1e-6) && near(a.xy, b.xy, 1e-6) && near(a.yx, b.yx, 1e-6) && near(a.yy, b.yy, 1e-6) &&
+         near(a.x0, b.x0, 1e-3) && near(a.y0, b.y0, 1e-3);
+}
+
+Color32 TintBytes(Color tint) { return Color32(Color{tint.r, tint.g, tint.b, 1.0f}); }
+
+}  // namespace
+
+DrawContext::DrawContext(cairo_t* cr, int width, int height, const Camera* camera)
+    : cr_(cr), width_(width), height_(height), camera_(camera) {
+  alphaStack_[0] = 1.0f;
+  cairo_save(cr_);
+  cairo_translate(cr_, 0, height);
+  cairo_scale(cr_, 1, -1);
+}
+
+DrawContext::~DrawContext() {
+  Unwind();
+  cairo_restore(cr_);
+}
+
+bool DrawContext::Unwind() {
+  const bool left = clipDepth_ > 0 || alphaDepth_ > 0 || alphaOverflow_ > 0;
+  while (clipDepth_ > 0) PopClip();
+  alphaDepth_ = 0;
+  alphaOverflow_ = 0;
+  return left;
+}
+
+void DrawContext::PushClipRect(Rect r) {
+  cairo_save(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+  cairo_clip(cr_);
+  ++clipDepth_;
+}
+
+void DrawContext::PopClip() {
+  if (clipDepth_ == 0) return;
+  cairo_restore(cr_);
+  --clipDepth_;
+}
+
+void DrawContext::PushAlpha(float a) {
+  if (alphaDepth_ + 1 >= kAlphaCapacity) {
+    ++alphaOverflow_;
+    return;
+  }
+  a = std::isfinite(a) ? (a < 0 ? 0 : (a > 1 ? 1 : a)) : 1.0f;
+  alphaStack_[alphaDepth_ + 1] = alphaStack_[alphaDepth_] * a;
+  ++alphaDepth_;
+}
+
+void DrawContext::PopAlpha() {
+  if (alphaOverflow_ > 0) {
+    --alphaOverflow_;
+    return;
+  }
+  if (alphaDepth_ > 0) --alphaDepth_;
+}
+
+float DrawContext::alpha() const { return alphaStack_[alphaDepth_]; }
+
+void DrawContext::FillQuad(const std::array<Vector2, 4>& c, Color color) {
+  const float a = color.a * alpha();
+  if (a <= 0) return;
+  cairo_move_to(cr_, c[0].x, c[0].y);
+  for (int i = 1; i < 4; ++i) cairo_line_to(cr_, c[i].x, c[i].y);
+  cairo_close_path(cr_);
+  cairo_set_source_rgba(cr_, color.r, color.g, color.b, a);
+  cairo_fill(cr_);
+}
+
+void DrawContext::DrawTexture(const Texture2D& texture, const std::array<Vector2, 4>& c, Rect uv, Color tint) {
+  // Bottom-left, top-left, top-right, bottom-right with their texture coordinates.
+  const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}};
+  static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+  DrawTriangles(&texture, std::span<const Vector2>(c.data(), 4), uvs, kQuad, tint);
+}
+
+void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector2> positions,
+                                std::span<const Vector2> uvs, std::span<const int> triangles, Color tint) {
+  const float a = tint.a * alpha();
+  if (a <= 0 || triangles.size() < 3) return;
+  const std::size_t n = positions.size();
+  auto valid = [&](int i) { return i >= 0 && std::size_t(i) < n; };
+
+  if (!texture) {
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
+      if (!valid(i0) || !valid(i1) || !valid(i2)) continue;
+      const Vector2 &p0 = positions[i0], &p1 = positions[i1], &p2 = positions[i2];
+      const bool ccw = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y) > 0;
+      cairo_move_to(cr_, p0.x, p0.y);
+      cairo_line_to(cr_, ccw ? p1.x : p2.x, ccw ? p1.y : p2.y);
+      cairo_line_to(cr_, ccw ? p2.x : p1.x, ccw ? p2.y : p1.y);
+      cairo_close_path(cr_);
+    }
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_set_source_rgba(cr_, tint.r, tint.g, tint.b, a);
+    cairo_fill(cr_);
+    return;
+  }
+  if (uvs.size() != n) return;
+  cairo_surface_t* surface = TextureSurfaces::Get(*texture, TintBytes(tint));
+  if (!surface) return;
+  const double tw = texture->width(), th = texture->height();
+  const cairo_filter_t filter = texture->filterMode == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
+  const cairo_extend_t extend = texture->wrapMode == TextureWrapMode::Repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD;
+
+  // Neighbouring triangles with one mapping (the two halves of a quad) are filled as one path, so
+  // no seam shows between them.
+  auto flush = [&](const cairo_matrix_t& m) {
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, filter);
+    cairo_pattern_set_extend(pattern, extend);
+    cairo_set_source(cr_, pattern);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    if (a >= 1.0f) {
+      cairo_fill(cr_);
+    } else {
+      cairo_save(cr_);
+      cairo_clip(cr_);
+      cairo_paint_with_alpha(cr_, a);
+      cairo_restore(cr_);
+    }
+    cairo_pattern_destroy(pattern);
+  };
+
+  // The common case, a quad that lands as an axis-aligned rectangle, goes down as a rectangle: Cairo
+  // then composites boxes instead of rasterising a polygon.
+  if (triangles.size() == 6 && n >= 4) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i : triangles) {
+      if (!valid(i)) break;
+      x0 = std::min(x0, positions[i].x);
+      y0 = std::min(y0, positions[i].y);
+      x1 = std::max(x1, positions[i].x);
+      y1 = std::max(y1, positions[i].y);
+    }
+    bool boxy = x1 > x0 && y1 > y0;
+    for (int i : triangles)
+      boxy = boxy && valid(i) && (positions[i].x == x0 || positions[i].x == x1) && (positions[i].y == y0 || positions[i].y == y1);
+    const int* tr = triangles.data();
+    if (boxy) {
+      const Vector2 p[3] = {positions[tr[0]], positions[tr[1]], positions[tr[2]]};
+      const Vector2 p2[3] = {positions[tr[3]], positions[tr[4]], positions[tr[5]]};
+      Vector2 q[3], q2[3];
+      for (int k = 0; k < 3; ++k) {
+        q[k] = {float(uvs[tr[k]].x * tw), float((1.0 - uvs[tr[k]].y) * th)};
+        q2[k] = {float(uvs[tr[3 + k]].x * tw), float((1.0 - uvs[tr[3 + k]].y) * th)};
+      }
+      auto m = TriangleMap(p, q), m2 = TriangleMap(p2, q2);
+      const double area = std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) +
+                          std::fabs((p2[1].x - p2[0].x) * (p2[2].y - p2[0].y) - (p2[2].x - p2[0].x) * (p2[1].y - p2[0].y));
+      // Two halves with one mapping that together cover the box.
+      if (m && m2 && SameMap(*m, *m2) && std::fabs(area - 2.0 * (x1 - x0) * (y1 - y0)) < 1e-3 * area) {
+        cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+        flush(*m);
+        cairo_new_path(cr_);
+        return;
+      }
+    }
+  }
+
+  std::optional<cairo_matrix_t> open;
+  for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    const int idx[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
+    if (!valid(idx[0]) || !valid(idx[1]) || !valid(idx[2])) continue;
+    const Vector2 p[3] = {positions[idx[0]], positions[idx[1]], positions[idx[2]]};
+    // Pattern space is the surface: x right, y down from the top row; uv v = 0 is the bottom row.
+    Vector2 q[3];
+    for (int k = 0; k < 3; ++k) q[k] = {float(uvs[idx[k]].x * tw), float((1.0 - uvs[idx[k]].y) * th)};
+    auto m = TriangleMap(p, q);
+    if (!m) continue;
+    if (open && !SameMap(*open, *m)) {
+      flush(*open);
+      open.reset();
+    }
+    // One winding for every triangle, so overlapping ones (both faces of a sheet) add up instead of cancelling.
+    const bool ccw = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y) > 0;
+    const Vector2& second = ccw ? p[1] : p[2];
+    const Vector2& third = ccw ? p[2] : p[1];
+    cairo_move_to(cr_, p[0].x, p[0].y);
+    cairo_line_to(cr_, second.x, second.y);
+    cairo_line_to(cr_, third.x, third.y);
+    cairo_close_path(cr_);
+    if (!open) open = m;
+  }
+  if (open) flush(*open);
+  cairo_new_path(cr_);
+}
+
+}  // namespace engine

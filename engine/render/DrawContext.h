@@ -1,0 +1,75 @@
+#pragma once
+// What a drawer gets when the renderer composites a frame or a render target: a Cairo context whose
+// user space is target pixels with the origin at the bottom-left (y up), plus helpers for textures.
+#include <cairo.h>
+
+#include <array>
+#include <span>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Camera;
+
+class DrawContext {
+ public:
+  // cr draws on a width x height target in device pixels (top row first, as Cairo surfaces are);
+  // for the context's lifetime its user space is flipped to y up. The destructor restores cr.
+  DrawContext(cairo_t* cr, int width, int height, const Camera* camera);
+  ~DrawContext();
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
+
+  cairo_t* cairo() const { return cr_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const Camera* camera() const { return camera_; }  // the camera being rendered, null for overlays
+
+  // Draws the uv rectangle of a texture's last upload onto the quad given by its four corners in target
+  // pixels (bottom-left, top-left, top-right, bottom-right, y up), tinted and faded; filtering as the
+  // texture says.
+  void DrawTexture(const Texture2D& texture, const std::array<Vector2, 4>& corners, Rect uv = {0, 0, 1, 1},
+                   Color tint = Color::white());
+  void FillQuad(const std::array<Vector2, 4>& corners, Color color);
+  // Indexed triangles in target pixels with a texture coordinate per vertex (affine mapping per
+  // triangle); without a texture they are filled with the tint.
+  void DrawTriangles(const Texture2D* texture, std::span<const Vector2> positions, std::span<const Vector2> uvs,
+                     std::span<const int> triangles, Color tint = Color::white());
+  void PushClipRect(Rect pixels);  // intersected with the current clip
+  void PopClip();
+  // Multiplies the alpha of everything drawn until the matching PopAlpha (canvas groups).
+  void PushAlpha(float alpha);
+  void PopAlpha();
+  float alpha() const;
+  int clipDepth() const { return clipDepth_; }
+  int alphaDepth() const { return alphaDepth_; }
+  // Pops whatever a drawer left pushed; true when something was left (the renderer logs it).
+  bool Unwind();
+
+ private:
+  cairo_t* cr_;
+  int width_, height_;
+  const Camera* camera_;
+  int clipDepth_ = 0;
+  float alphaStack_[64];
+  int alphaDepth_ = 0;
+  int alphaOverflow_ = 0;  // pushes past the stack's capacity, repeating the top value
+};
+
+// Something the renderer draws besides meshes: UI canvases, platform overlays.
+class Drawer {
+ public:
+  virtual ~Drawer() = default;
+  // The camera whose pass this drawer belongs to; null draws over everything after all cameras.
+  virtual const Camera* drawCamera() const { return nullptr; }
+  // Order among drawers of the same pass (lower first).
+  virtual int drawOrder() const { return 0; }
+  virtual bool drawEnabled() const { return true; }
+  virtual void Draw(DrawContext& ctx) = 0;
+};
+
+}  // namespace engine

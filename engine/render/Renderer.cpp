@@ -1,0 +1,226 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/app/Screen.h"
+#include "engine/assets/Png.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureSurfaces.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::vector<Drawer*> drawers;
+  Frame screen;  // where RenderCamera draws a camera that has no target
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+struct Visible {
+  MeshRenderer* renderer;
+  const Mesh* mesh;
+  float distance;
+};
+
+// Renderers the camera sees, back to front: farther first, then lower sorting order, then hierarchy order.
+std::vector<Visible> VisibleRenderers(const Camera& cam) {
+  std::vector<Visible> out;
+  for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+    if (!r->isActiveAndEnabled() || !cam.cullingMask.Contains(r->gameObject()->layer)) continue;
+    const Mesh* mesh = r->drawnMesh();
+    if (!mesh || mesh->triangles.empty() || !mesh->IsValid()) continue;
+    const Bounds b = r->bounds();
+    float zMin = 1e30f, zMax = -1e30f;
+    for (const Vector3& c : b.Corners()) {
+      const float z = cam.WorldToScreenPoint(c).z;
+      zMin = std::min(zMin, z);
+      zMax = std::max(zMax, z);
+    }
+    if (zMax < cam.nearClipPlane || zMin > cam.farClipPlane) continue;
+    out.push_back({r, mesh, cam.WorldToScreenPoint(b.center).z});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Visible& a, const Visible& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.renderer->sortingOrder < b.renderer->sortingOrder;
+  });
+  return out;
+}
+
+void DrawMeshes(DrawContext& ctx, const Camera& cam) {
+  std::vector<Vector2> screen;
+  std::vector<int> kept;
+  for (const Visible& v : VisibleRenderers(cam)) {
+    const Material* material = v.renderer->sharedMaterial.get();
+    if (!material) continue;
+    const Matrix4x4 m = v.renderer->transform()->localToWorldMatrix();
+    const Mesh& mesh = *v.mesh;
+    screen.resize(mesh.vertices.size());
+    std::vector<bool> inFront(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      const Vector3 p = cam.WorldToScreenPoint(m.MultiplyPoint3x4(mesh.vertices[i]));
+      screen[i] = {p.x, p.y};
+      inFront[i] = cam.orthographic || p.z >= cam.nearClipPlane;
+    }
+    std::span<const int> tris = mesh.triangles;
+    if (!cam.orthographic) {
+      // Triangles reaching behind the eye are dropped rather than clipped.
+      kept.clear();
+      for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3)
+        if (inFront[mesh.triangles[t]] && inFront[mesh.triangles[t + 1]] && inFront[mesh.triangles[t + 2]])
+          kept.insert(kept.end(), {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]});
+      tris = kept;
+    }
+    auto texture = material->mainTexture();
+    if (texture && mesh.uv.size() == mesh.vertices.size())
+      ctx.DrawTriangles(texture.get(), screen, mesh.uv, tris, material->color);
+    else
+      ctx.DrawTriangles(nullptr, screen, {}, tris, material->color);
+  }
+}
+
+std::vector<Drawer*> DrawersOf(const Camera* cam) {
+  std::vector<Drawer*> out;
+  for (Drawer* d : S().drawers)
+    if (d->drawCamera() == cam) out.push_back(d);
+  std::stable_sort(out.begin(), out.end(), [](Drawer* a, Drawer* b) { return a->drawOrder() < b->drawOrder(); });
+  return out;
+}
+
+void RunDrawers(DrawContext& ctx, const Camera* cam) {
+  for (Drawer* d : DrawersOf(cam)) {
+    // A drawer may remove another (or itself) while the pass runs.
+    if (!Renderer::HasDrawer(d) || !d->drawEnabled()) continue;
+    d->Draw(ctx);
+    if (ctx.Unwind()) Log::Error("Renderer: a drawer left clips or alphas pushed; they were popped");
+  }
+}
+
+// One camera on a target of w x h device pixels.
+void RenderPass(cairo_t* cr, int w, int h, const Camera& cam, bool opaqueTarget) {
+  const Rect vp = cam.pixelRect();
+  if (vp.width <= 0 || vp.height <= 0) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, vp.x, h - vp.yMax(), vp.width, vp.height);
+  cairo_clip(cr);
+  if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+    const Color bg = cam.backgroundColor;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, opaqueTarget ? 1.0 : bg.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (cam.targetTexture) cam.targetTexture->NoteClear(bg);
+  }
+  {
+    DrawContext ctx(cr, w, h, &cam);
+    DrawMeshes(ctx, cam);
+    RunDrawers(ctx, &cam);
+  }
+  cairo_restore(cr);
+}
+
+void RenderIntoTarget(const Camera& cam) {
+  cairo_surface_t* s = cam.targetTexture->surface();
+  if (!s) return;
+  cairo_t* cr = cairo_create(s);
+  RenderPass(cr, cam.targetTexture->width(), cam.targetTexture->height(), cam, false);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+}
+
+void RenderScreen(Frame& out, const Camera* only) {
+  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  out.width = w;
+  out.height = h;
+  out.argb.assign(std::size_t(w) * std::size_t(h), 0xFF000000u);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.argb.data()),
+                                                           CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    Log::Error("Renderer: cannot draw a " + std::to_string(w) + " x " + std::to_string(h) + " frame");
+    cairo_surface_destroy(s);
+    return;
+  }
+  cairo_t* cr = cairo_create(s);
+  if (only) {
+    RenderPass(cr, w, h, *only, true);
+  } else {
+    for (Camera* cam : Camera::allCameras())
+      if (!cam->targetTexture) RenderPass(cr, w, h, *cam, true);
+    DrawContext ctx(cr, w, h, nullptr);
+    RunDrawers(ctx, nullptr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  cairo_surface_destroy(s);
+}
+
+}  // namespace
+
+void Renderer::Install() {
+  FrameHooks::Add("engine.render", FramePhase::EndOfFrame, {}, [] {
+    S().drawers.clear();
+    S().screen = {};
+    TextureSurfaces::Clear();
+    RenderTexture::SetActive(nullptr);
+  });
+}
+
+void Renderer::AddDrawer(Drawer* d) {
+  if (d && !HasDrawer(d)) S().drawers.push_back(d);
+}
+
+void Renderer::RemoveDrawer(Drawer* d) { std::erase(S().drawers, d); }
+
+bool Renderer::HasDrawer(const Drawer* d) {
+  return std::find(S().drawers.begin(), S().drawers.end(), d) != S().drawers.end();
+}
+
+void Renderer::RenderFrame(Frame& out) {
+  for (Camera* cam : Camera::allCameras())
+    if (cam->targetTexture) RenderIntoTarget(*cam);
+  RenderScreen(out, nullptr);
+  TextureSurfaces::EndPass();
+}
+
+void Renderer::RenderCamera(const Camera& camera) {
+  if (camera.targetTexture)
+    RenderIntoTarget(camera);
+  else
+    RenderScreen(S().screen, &camera);
+}
+
+bool Renderer::SaveFramePng(const Frame& frame, const char* path) {
+  if (frame.width <= 0 || frame.height <= 0 || frame.argb.size() != std::size_t(frame.width) * frame.height) {
+    Log::Error(std::string("Renderer: no frame to save as ") + path);
+    return false;
+  }
+  // What a window shows: the premultiplied colour over black, bottom row first for the codec.
+  std::vector<std::uint8_t> rgb(std::size_t(frame.width) * frame.height * 3);
+  for (int y = 0; y < frame.height; ++y) {
+    const std::uint32_t* src = frame.argb.data() + std::size_t(frame.height - 1 - y) * frame.width;
+    std::uint8_t* dst = rgb.data() + std::size_t(y) * frame.width * 3;
+    for (int x = 0; x < frame.width; ++x, dst += 3) {
+      dst[0] = std::uint8_t(src[x] >> 16);
+      dst[1] = std::uint8_t(src[x] >> 8);
+      dst[2] = std::uint8_t(src[x]);
+    }
+  }
+  auto png = EncodePng(frame.width, frame.height, PngChannels::RGB, rgb);
+  if (png.empty()) return false;
+  std::filesystem::path p(path);
+  if (p.has_parent_path() && !EnsureFolder(p.parent_path())) return false;
+  return WriteFileAtomic(p, png);
+}
+
+}  // namespace engine
