@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/TextLookup.h"
 #include "engine/storage/Files.h"
+#include "TestSupport.h"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ struct InputProbe : Component {
 class ScriptRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) / "nolu-script";
+    dir = std::filesystem::path(nolu::test::TempPath("nolu-script"));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     SceneManager::Register("InputProbe", [] { GameObject::Create("Probe")->AddComponent<InputProbe>(); });

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "TestSupport.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-camera"}};
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-camera")}};
 
   static Camera* MakeCamera(const char* name, Vector3 pos, const char* tag = "MainCamera") {
     auto* go = GameObject::Create(name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "TestSupport.h"
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ class CoreTest : public ::testing::Test {
   void SetUp() override { g_events = &events; }
   void TearDown() override { g_events = nullptr; }
   std::vector<std::string> Take() { return std::exchange(events, {}); }
-  Application app{ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-core"}};
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-core")}};
   std::vector<std::string> events;
 };
 
@@ -256,13 +257,13 @@ TEST_F(CoreTest, TransformHierarchyComposesAndReparentingKeepsWorldPosition) {
 
 TEST(CoreIsolation, NothingSurvivesIntoTheNextApplication) {
   {
-    Application app({.headless = true, .dataDir = ::testing::TempDir() + "nolu-iso"});
+    Application app({.headless = true, .dataDir = nolu::test::TempPath("nolu-iso")});
     auto* go = GameObject::Create("Leftover");
     DontDestroyOnLoad(go);
     go->AddComponent<Timed>()->Invoke("x", 5, [] {});
     app.RunFrames(3);
   }
-  Application app({.headless = true, .dataDir = ::testing::TempDir() + "nolu-iso"});
+  Application app({.headless = true, .dataDir = nolu::test::TempPath("nolu-iso")});
   EXPECT_EQ(GameObject::Find("Leftover"), nullptr);
   EXPECT_EQ(World::objectCount(), 0u);
   EXPECT_EQ(Time::frameCount(), 0);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
+#include "TestSupport.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-input"}};
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-input")}};
 
   // "D" down, "H" held, "U" up, "-" nothing; then the touch phases.
   static std::string Pointer() {
@@ -108,7 +109,7 @@ TEST_F(InputTest, MouseAloneReportsNoTouchWhenSimulationIsOff) {
 }
 
 TEST(InputResetTest, NothingCarriesOverIntoTheNextApplication) {
-  const ApplicationOptions options{.headless = true, .dataDir = ::testing::TempDir() + "nolu-input"};
+  const ApplicationOptions options{.headless = true, .dataDir = nolu::test::TempPath("nolu-input")};
   {
     Application first(options);
     Input::multiTouchEnabled = false;

@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "TestSupport.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ namespace {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-physics"}};
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-physics")}};
 
   static MeshCollider* Quad(const char* name, Vector3 pos, Vector3 euler, Vector3 scale, Vector2 size = {200, 100}) {
     auto* go = GameObject::Create(name);
