@@ -1,0 +1,26 @@
+#pragma once
+// Wardrobe items, drawn in the body frame (600 x 1200) so every item lines up with the doll.
+#include "content/art/Draw.h"
+
+namespace art {
+
+namespace wardrobe {
+
+inline constexpr int kCategoryCount = 14;
+
+struct CategoryInfo {
+  const char* folder;  // "1_Shirts" ... "14_Bg"
+  int count;           // items, named "01", "02", ...
+  bool takeOffFirst;   // item 0 takes the outfit off (its picture is empty)
+};
+const CategoryInfo& Category(int menuSelector);
+
+// Draws item index (zero-based) of a category in the body frame; backgrounds draw at 1080 x 1920.
+void DrawItem(Pen& p, int menuSelector, int index);
+
+}  // namespace wardrobe
+
+// A dressed doll in the body frame for review; look picks the outfit.
+void DrawDressedPreview(Pen& p, int look);
+
+}  // namespace art
