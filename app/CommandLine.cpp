@@ -79,6 +79,7 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       }
       (a == "--window" ? o.windowWidth : o.screenWidth) = w;
       (a == "--window" ? o.windowHeight : o.screenHeight) = h;
+      if (a == "--screen") o.screenGiven = true;
     } else if (a == "--safe-area") {
       if (!value(v)) return std::nullopt;
       if (!ParseRect(v, o.safeArea)) {

@@ -70,11 +70,17 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   }
 
   std::optional<Window> window;
+  LaunchOptions screen = o;
+  if (!o.headless && !o.screenGiven) {
+    // Render at the window's own size: a phone's screen is its pixels, and it keeps the frame cheap.
+    screen.screenWidth = o.windowWidth;
+    screen.screenHeight = o.windowHeight;
+  }
   if (!o.headless) {
     std::string why;
     if (!Window::DisplayAvailable()) {
       engine::Log::Info("nolu: no display, running headless");
-    } else if (window.emplace(); !window->Open(o.windowWidth, o.windowHeight, o.screenWidth, o.screenHeight, why)) {
+    } else if (window.emplace(); !window->Open(o.windowWidth, o.windowHeight, screen.screenWidth, screen.screenHeight, why)) {
       engine::Log::Warning("nolu: cannot open a window (" + why + "), running headless");
       window.reset();
     }
@@ -84,8 +90,8 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.headless = !window;
   ao.dataDir = o.dataDir;
   ao.language = o.language;
-  ao.screenWidth = o.screenWidth;
-  ao.screenHeight = o.screenHeight;
+  ao.screenWidth = window ? screen.screenWidth : o.screenWidth;
+  ao.screenHeight = window ? screen.screenHeight : o.screenHeight;
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
   engine::Application app(ao);
