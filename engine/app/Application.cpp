@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/PresentationModules.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   targetFrameRate = -1;
   Input::Install();
   Renderer::Install();
+  InstallPresentationModules();
   DataFolder::SetPath(dataPath_);
   Resources::SetRoot(options_.assetRoot.empty() ? std::string(NOLU_DEFAULT_ASSET_ROOT) : options_.assetRoot);
   if (!PlayerPrefs::Open(std::filesystem::path(dataPath_) / PlayerPrefs::kFileName))

@@ -1,0 +1,32 @@
+#include "engine/ui/PresentationModules.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/render/ScreenRectProvider.h"
+#include "engine/render/TextLookup.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiQueries.h"
+
+namespace engine {
+
+void InstallPresentationModules() {
+  FrameHooks::Add("engine.ui.events", FramePhase::PreUpdate, EventSystem::Process, EventSystem::Reset);
+  Tweens::Install();
+  Animator::Install();
+  ParticleSystem::Install();
+  AudioSystem::Install();
+  FrameHooks::Add("engine.ui.layout", FramePhase::PostLateUpdate, Canvas::ForceUpdateCanvases, [] {
+    ScreenRectProvider::Remove("engine.ui");
+    TextLookup::Remove("engine.ui");
+    ImageNameLookup::Remove("engine.ui");
+  });
+  ScreenRectProvider::Add("engine.ui", UiQueries::ScreenRect);
+  TextLookup::Add("engine.ui", UiQueries::ShownText);
+  ImageNameLookup::Add("engine.ui", UiQueries::ShownImageName);
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/ui/Text.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawContext.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// One Pango context for every label: no hinting, so a layout measured in canvas units draws the same
+// at any scale.
+PangoContext* SharedContext() {
+  static PangoContext* ctx = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(c, opts);
+    cairo_font_options_destroy(opts);
+    return c;
+  }();
+  return ctx;
+}
+
+struct LayoutKey {
+  std::string text, font;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+  float lineSpacing = 1;
+  int hAlign = 0;
+  float wrapWidth = -1;  // negative: no wrapping
+  bool operator==(const LayoutKey&) const = default;
+};
+
+PangoLayout* MakeLayout(const LayoutKey& k) {
+  PangoLayout* layout = pango_layout_new(SharedContext());
+  PangoFontDescription* desc = pango_font_description_from_string(k.font.c_str());
+  pango_font_description_set_absolute_size(desc, std::max(1, k.size) * PANGO_SCALE);
+  if (k.style == FontStyle::Bold || k.style == FontStyle::BoldAndItalic) pango_font_description_set_weight(desc, PANGO_WEIGHT_BOLD);
+  if (k.style == FontStyle::Italic || k.style == FontStyle::BoldAndItalic) pango_font_description_set_style(desc, PANGO_STYLE_ITALIC);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  pango_layout_set_text(layout, k.text.c_str(), static_cast<int>(k.text.size()));
+  if (k.lineSpacing != 1 && k.lineSpacing > 0) pango_layout_set_line_spacing(layout, k.lineSpacing);
+  if (k.wrapWidth >= 0) {
+    pango_layout_set_width(layout, static_cast<int>(std::ceil(k.wrapWidth * PANGO_SCALE)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout, k.hAlign == 0 ? PANGO_ALIGN_LEFT : k.hAlign == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+  return layout;
+}
+
+Vector2 LogicalSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE};
+}
+
+}  // namespace
+
+// Cached layouts: one for drawing and one for each measuring question; rebuilt when the key changes.
+struct Text::Layout {
+  struct Slot {
+    LayoutKey key;
+    PangoLayout* layout = nullptr;
+    ~Slot() {
+      if (layout) g_object_unref(layout);
+    }
+    PangoLayout* Get(const LayoutKey& k) {
+      if (layout && key == k) return layout;
+      if (layout) g_object_unref(layout);
+      key = k;
+      layout = MakeLayout(k);
+      return layout;
+    }
+  };
+  Slot draw, measureWidth, measureHeight;
+  LayoutKey fitKey;
+  Vector2 fitRect{-1, -1};
+  Vector2Int fitRange;
+  int fitSize = 0;
+};
+
+Text::Text() : layout_(std::make_unique<Layout>()) { color = Color{0.196f, 0.196f, 0.196f, 1}; }
+Text::~Text() = default;
+
+namespace {
+LayoutKey KeyFor(const Text& t, int size, float wrapWidth) {
+  return {t.text, t.font, size, t.fontStyle, t.lineSpacing, static_cast<int>(t.alignment) % 3, wrapWidth};
+}
+}  // namespace
+
+float Text::preferredWidth() const {
+  return LogicalSize(layout_->measureWidth.Get(KeyFor(*this, appliedFontSize(), -1))).x;
+}
+
+float Text::preferredHeight() const {
+  RectTransform* rt = rectTransform();
+  float width = rt && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : -1;
+  return LogicalSize(layout_->measureHeight.Get(KeyFor(*this, appliedFontSize(), width))).y;
+}
+
+int Text::appliedFontSize() const {
+  if (!resizeTextForBestFit) return fontSize;
+  RectTransform* rt = rectTransform();
+  if (!rt) return fontSize;
+  Rect r = rt->rect();
+  float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : -1;
+  LayoutKey key = KeyFor(*this, 0, wrap);
+  Vector2 box{r.width, r.height};
+  Vector2Int range{resizeTextMinSize, resizeTextMaxSize};
+  if (layout_->fitSize > 0 && layout_->fitKey == key && layout_->fitRect == box && layout_->fitRange == range)
+    return layout_->fitSize;
+  // Largest size in [min, max] whose text fits the rectangle.
+  int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize), best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    PangoLayout* l = MakeLayout(KeyFor(*this, mid, wrap));
+    Vector2 s = LogicalSize(l);
+    g_object_unref(l);
+    bool fits = s.y <= r.height + 0.01f && (wrap >= 0 || s.x <= r.width + 0.01f);
+    if (fits) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  layout_->fitKey = key;
+  layout_->fitRect = box;
+  layout_->fitRange = range;
+  layout_->fitSize = best;
+  return best;
+}
+
+void Text::OnDraw(CanvasPainter& painter) {
+  RectTransform* rt = rectTransform();
+  if (!rt || text.empty()) return;
+  Rect r = rt->rect();
+  if (r.width <= 0 && horizontalOverflow == HorizontalWrapMode::Wrap) return;
+  float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : -1;
+  PangoLayout* layout = layout_->draw.Get(KeyFor(*this, appliedFontSize(), wrap));
+  Vector2 size = LogicalSize(layout);
+  int a = static_cast<int>(alignment);
+  float hAlign = float(a % 3) * 0.5f, vAlign = float(a / 3) * 0.5f;
+  // Text space: origin at the rectangle's top-left, x right, y down, in canvas units.
+  float x0 = wrap >= 0 ? 0 : (r.width - size.x) * hAlign;
+  float y0 = (r.height - size.y) * vAlign;
+  if (verticalOverflow == VerticalWrapMode::Truncate && size.y > r.height) y0 = 0;
+  auto q = painter.ScreenQuad(*rt, r);  // bottom-left, top-left, top-right, bottom-right
+  Vector2 tl = q[1];
+  Vector2 ax = r.width > 0 ? (q[2] - q[1]) / r.width : Vector2{};
+  Vector2 ay = r.height > 0 ? (q[0] - q[1]) / r.height : Vector2{};
+  if (r.width <= 0 || r.height <= 0) {
+    // Degenerate rectangles still place overflowing text; take the axes from the transform's scale.
+    Vector2 o = painter.WorldToScreen(rt->TransformPoint({0, 0, 0}));
+    Vector2 ux = painter.WorldToScreen(rt->TransformPoint({1, 0, 0})) - o;
+    Vector2 uy = painter.WorldToScreen(rt->TransformPoint({0, 1, 0})) - o;
+    ax = ux;
+    ay = -uy;
+    tl = painter.WorldToScreen(rt->TransformPoint({r.xMin(), r.yMax(), 0}));
+  }
+  cairo_t* cr = painter.ctx().cairo();
+  Color c = drawColor();
+  cairo_save(cr);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, ax.x, ax.y, ay.x, ay.y, tl.x, tl.y);
+  cairo_transform(cr, &m);
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * painter.ctx().alpha());
+  if (verticalOverflow == VerticalWrapMode::Truncate) {
+    // Only whole lines that fit the rectangle's height are shown.
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(it, nullptr, &logical);
+      float bottom = float(logical.y + logical.height) / PANGO_SCALE + y0;
+      if (bottom > r.height + 0.5f) break;
+      int baseline = pango_layout_iter_get_baseline(it);
+      cairo_move_to(cr, x0 + float(logical.x) / PANGO_SCALE, y0 + float(baseline) / PANGO_SCALE);
+      pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+  } else {
+    cairo_move_to(cr, x0, y0);
+    pango_cairo_show_layout(cr, layout);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace engine
