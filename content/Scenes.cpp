@@ -1,9 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/PaintDemo.h"
 #include "content/scenes/UiSample.h"
 
 namespace content {
 
-void RegisterScenes() { RegisterUiSampleScene(); }
+void RegisterScenes() {
+  RegisterPaintDemoScene();
+  RegisterUiSampleScene();
+}
 
 }  // namespace content

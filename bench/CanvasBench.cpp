@@ -1,0 +1,109 @@
+// The canvas component at work on a 1024 x 1024 texture: one studio frame (a pattern-circle stroke
+// sample, the line that joins it to the previous one, the upload), reported against the 16.7 ms
+// budget of a 60 Hz frame; and undo replay against the length of the history.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "paint/PaintUndoManager.h"
+#include "paint/Pinxel.h"
+#include "paint/UStep.h"
+
+namespace {
+
+constexpr int kSize = 1024;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+// One application per benchmark run, as the engine allows one at a time.
+engine::ApplicationOptions Headless() { return {.headless = true, .dataDir = "/tmp/nolu-paint-bench"}; }
+
+std::shared_ptr<engine::Texture2D> Pattern() {
+  auto t = std::make_shared<engine::Texture2D>(256, 256);
+  std::vector<engine::Color32> px(256 * 256);
+  for (int i = 0; i < 256 * 256; ++i) {
+    px[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 120,
+                                       static_cast<std::uint8_t>(i % 5 == 0 ? 255 : 180)};
+  }
+  t->SetPixels32(px);
+  return t;
+}
+
+// A set-up canvas with the studio's lipstick brush: pattern circle of size 32, drawn with drawMode Pattern.
+Pinxel::Pinxel* StudioCanvas() {
+  engine::Log::SetStderrEnabled(false);
+  auto* go = engine::GameObject::Create("Layer");
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::Create("Layer");
+  auto* canvas = go->AddComponent<Pinxel::Pinxel>();
+  canvas->tex = std::make_shared<engine::Texture2D>(kSize, kSize);
+  canvas->InitializeEverything();
+  canvas->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), Pattern(), true, true, false, true);
+  canvas->drawMode = Pinxel::DrawMode::Pattern;
+  canvas->brushAlphaStrength = 0.6f;
+  return canvas;
+}
+
+void BM_StudioFrame(benchmark::State& state) {
+  engine::Application app(Headless());
+  Pinxel::Pinxel* canvas = StudioCanvas();
+  int k = 0;
+  engine::Vector2 previous{200, 200};
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    // A finger moving 40 pixels a frame around a circle: farther than the brush size, so a line joins.
+    const double a = 0.1 * k++;
+    const engine::Vector2 sample{static_cast<float>(512 + 300 * std::cos(a)), static_cast<float>(512 + 300 * std::sin(a))};
+    canvas->DrawPatternCircle(static_cast<int>(sample.x), static_cast<int>(sample.y));
+    canvas->DrawLineWithPattern(previous, sample);
+    canvas->textureNeedsUpdate = true;
+    canvas->UpdateTexture();
+    previous = sample;
+  }
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  state.counters["percent_of_frame_budget"] = 100.0 * elapsed.count() / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+}
+
+// Only the upload of the frame: the raw load and the apply of a 4 MB buffer.
+void BM_StudioFrameUploadOnly(benchmark::State& state) {
+  engine::Application app(Headless());
+  Pinxel::Pinxel* canvas = StudioCanvas();
+  for (auto _ : state) {
+    canvas->textureNeedsUpdate = true;
+    canvas->UpdateTexture();
+  }
+}
+
+void BM_UndoReplay(benchmark::State& state) {
+  engine::Application app(Headless());
+  Pinxel::Pinxel* canvas = StudioCanvas();
+  auto* undo = canvas->gameObject()->AddComponent<Pinxel::PaintUndoManager>();
+  canvas->undoEnabled = true;
+  canvas->undoPixels = canvas->pixels;
+  undo->paintEngine = canvas;
+  const auto strokes = static_cast<int>(state.range(0));
+  for (int s = 0; s < strokes; ++s) {
+    auto step = std::make_shared<Pinxel::UStep>();
+    step->type = 1;
+    step->SetStepPropertiesFromEngine(*canvas);
+    for (int i = 0; i < 10; ++i) {
+      step->drawCoordinates.push_back({static_cast<float>((s * 37 + i * 11) % kSize), static_cast<float>((s * 91 + i * 7) % kSize)});
+    }
+    undo->AddStep(step);
+  }
+  for (auto _ : state) {
+    canvas->CopyUndoPixels(canvas->pixels);
+    undo->UndoRedrawSteps();
+  }
+  state.counters["strokes"] = strokes;
+}
+
+BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StudioFrameUploadOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoReplay)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,212 @@
+#pragma once
+// The paint canvas: a component that keeps a CPU copy of its object's texture as RGBA bytes, paints
+// into it (round, pattern and bitmap stamps, flood fills, lock masks), uploads it at most once a frame
+// and records strokes for undo.
+//
+// Sections of the implementation:
+//   PinxelSetup.cpp    set-up, canvas quad, clearing, mask layer, replacing the picture, upload
+//   PinxelPictures.cpp picture reading, mask pictures, sprite copies, counters
+//   PinxelStroke.cpp   the per-frame pointer and multi-touch loops, ray casts, dispatch by drawMode
+//   PinxelBrushes.cpp  brush set-up and the round, pattern and bitmap stamps and their lines
+//   PinxelFills.cpp    flood fills and lock fills
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/math/Color.h"
+#include "engine/math/LayerMask.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "paint/FloodFill.h"
+#include "paint/PaintTypes.h"
+
+namespace engine {
+class Material;
+}
+
+namespace Pinxel {
+
+class PaintUndoManager;
+struct UStep;
+
+class Pinxel : public engine::Component {
+ public:
+  static constexpr int kMaxFingers = 20;
+
+  // --- Fields, in declaration order; the scene may set any of them. ---
+  bool drawEnabled = false;
+  engine::Ref<PaintUndoManager> undoController;
+  BrushProperties brushMode = BrushProperties::Default;
+  engine::LayerMask paintLayerMask = engine::LayerMask::Nothing();
+  bool createCanvasMesh = false;
+  bool connectBrushStokes = true;
+  engine::Color32 paintColor{255, 0, 0, 255};
+  int brushSize = 24;
+  bool useAdditiveColors = true;
+  float brushAlphaStrength = 1.0f;
+  DrawMode drawMode = DrawMode::CustomBrush;
+  bool useLockArea = false;
+  bool useMaskLayerOnly = false;
+  bool useThreshold = false;
+  std::uint8_t paintThreshold = 128;
+  std::vector<std::uint8_t> lockMaskPixels;
+  bool canDrawOnBlack = true;
+  std::string targetTexture = "_MainTex";
+  engine::FilterMode filterMode = engine::FilterMode::Point;
+  engine::Color32 clearColor{255, 255, 255, 255};
+  bool useMaskImage = false;
+  std::shared_ptr<engine::Texture2D> maskTex;
+  std::shared_ptr<engine::Texture2D> customBrush;
+  bool useCustomBrushAlpha = true;
+  std::vector<std::uint8_t> customBrushBytes;
+  int customBrushWidth = 0;
+  int customBrushHeight = 0;
+  int customBrushWidthHalf = 0;
+  std::vector<std::uint8_t> patternBrushBytes;  // column by column
+  int customPatternWidth = 0;
+  int customPatternHeight = 0;
+  std::vector<std::uint8_t> undoPixels;
+  bool undoEnabled = false;
+  std::shared_ptr<UStep> drawUndoStep;
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> maskPixels;
+  std::vector<std::uint8_t> clearPixels;
+  std::shared_ptr<engine::Texture2D> tex;
+  int texWidth = 0;
+  int texHeight = 0;
+  engine::RaycastHit hit;
+  bool wentOutside = false;
+  bool usingClearingImage = false;
+  engine::Vector2 pixelUV;
+  engine::Vector2 pixelUVOld;
+  bool textureNeedsUpdate = false;
+  std::shared_ptr<engine::Texture2D> pattenTexture;
+  engine::Ref<engine::Transform> raySource;
+  bool useAlternativeRay = false;
+  engine::Touch touch;
+  std::vector<engine::Vector2> pixelUVs;
+  std::vector<engine::Vector2> pixelUVOlds;
+  bool multitouchEnabled = false;
+  engine::Vector3 _PosVec;
+  engine::Ref<engine::Transform> drawPoint;
+
+  // --- Lifecycle ---
+  void Start() override;
+  // Every frame while drawEnabled: the stroke loop, then the upload.
+  void Update() override;
+
+  // --- Canvas (PinxelSetup.cpp) ---
+  // Set-up, once when the object is first started.
+  void InitializeEverything();
+  // Builds the canvas quad from the object's rectangle and gives it to the mesh collider.
+  void CreateCanvasQuad();
+  // Copies the material's picture into tex and clearPixels.
+  void ReadClearingImage();
+  // Clears the canvas (clearColor, or the clearing image) and uploads it.
+  void ClearImage();
+  void ClearImageWithImage();
+  // Reads maskTex into maskPixels.
+  void ReadMaskImage();
+  // Replaces the canvas content with a picture of the canvas's size.
+  bool SetDrawingTexture(const std::shared_ptr<engine::Texture2D>& picture);
+  // Replaces the mask layer bytes with a picture.
+  bool SetDrawingMask(const std::shared_ptr<engine::Texture2D>& picture);
+  // Switches the canvas to the mask layer maskTex.
+  void SetMaskTextureMode();
+  // Uploads the buffer if it changed since the last upload.
+  void UpdateTexture();
+
+  // --- Pictures and counters (PinxelPictures.cpp) ---
+  // A new mask picture: transparent black where the source's alpha is above 0.5, opaque black elsewhere.
+  std::shared_ptr<engine::Texture2D> GenerateDrawingMaskBasedOnTexture(const std::shared_ptr<engine::Texture2D>& source);
+  // A new picture holding the sprite's rectangle.
+  std::shared_ptr<engine::Texture2D> ConvertSpriteToTexture2D(const std::shared_ptr<engine::Sprite>& sprite);
+  // Canvas pixels of exactly that colour.
+  int CountPixelsOfColor(engine::Color32 color) const;
+  // Pixels whose lock mask byte is 1.
+  int CountUnmaskedPixels() const;
+  // Copies undoPixels into destination.
+  void CopyUndoPixels(std::vector<std::uint8_t>& destination) const;
+
+  // --- Stroke input (PinxelStroke.cpp) ---
+  // One sample by a ray from the transform along +z, drawn and uploaded at once.
+  void ImmediateDraw(engine::Transform* source);
+  // Whether the canvas pixel under a screen position lies in the lock mask.
+  bool IsRaycastInsideMask(engine::Vector3 screenPosition);
+  void SetDrawPos(engine::Vector3 position) { _PosVec = position; }
+  void SetDrawPoint(engine::Transform* point) { drawPoint = point; }
+
+  // --- Brushes (PinxelBrushes.cpp) ---
+  bool SetVectorBrush(VectorBrush type, int size, engine::Color brushColor,
+                      const std::shared_ptr<engine::Texture2D>& pattern, bool isAditiveBrush, bool brushCanDrawOnBlack,
+                      bool usesLockMasks, bool useBrushAlpha);
+  bool SetBitmapBrush(const std::shared_ptr<engine::Texture2D>& brushTexture, BrushProperties brushType,
+                      bool isAditiveBrush, bool brushCanDrawOnBlack, engine::Color brushColor, bool usesLockMasks,
+                      bool useBrushAlpha, const std::shared_ptr<engine::Texture2D>& brushPattern);
+  // Reads customBrush into customBrushBytes; nothing without a brush picture.
+  void ReadCurrentCustomBrush();
+  // Reads a pattern picture, column by column, into patternBrushBytes; nothing without one.
+  void ReadCurrentCustomPattern(const std::shared_ptr<engine::Texture2D>& patternTexture);
+  void DrawCircle(int x, int y);
+  void DrawLine(engine::Vector2 start, engine::Vector2 end);
+  // Writes paintColor into the pixel that starts at this byte of pixels.
+  void DrawPoint(int offset);
+  // Writes one pixel: paintColor, or the pattern pixel with brushMode Pattern.
+  void DrawPoint(int x, int y);
+  void DrawPatternCircle(int x, int y);
+  void DrawCustomBrush2(int px, int py);
+  void DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end);
+  void DrawLineWithPattern(engine::Vector2 start, engine::Vector2 end);
+
+  // --- Fills (PinxelFills.cpp) ---
+  bool SetFloodFIllBrush(engine::Color floodColor, bool usesLockMasks);
+  void FloodFill(int x, int y);
+  void FloodFillWithTreshold(int x, int y);
+  void FloodFillMaskOnly(int x, int y);
+  void FloodFillMaskOnlyWithThreshold(int x, int y);
+  // The lock fill chosen by useThreshold and useMaskLayerOnly.
+  void CreateAreaLockMask(int x, int y);
+  void LockAreaFill(int x, int y);
+  void LockAreaFillMaskOnly(int x, int y);
+  void LockMaskFillWithThreshold(int x, int y);
+  void LockAreaFillWithThresholdMaskOnly(int x, int y);
+  bool CompareThreshold(std::uint8_t a, std::uint8_t b) const;
+
+  // The operation of drawMode at pixel (x, y); false (with a warning) for an unknown mode.
+  bool ApplyDrawMode(int x, int y);
+  // The undo step type for the current drawMode.
+  int StepTypeForDrawMode() const;
+
+ private:
+  engine::Material* CanvasMaterial() const;
+  CanvasView canvasView() { return {pixels, texWidth, texHeight}; }
+  PatternView patternView();
+  LockView lockView() const { return {useLockArea, lockMaskPixels}; }
+  void UploadPixels();
+  void RunFillKind(FillKind kind, int x, int y);
+  bool PatternReady(const char* who);
+  // Stroke loop pieces.
+  void PointerLoop();
+  void MultiTouchLoop();
+  bool RayFromScreen(engine::Vector3 screen, bool ownColliderOnly);
+  bool Mirrored() const;
+  void OpenUndoStep();
+
+  // patternBrushBytes row by row, for the stamps; rebuilt whenever the bytes or the pattern size
+  // it was made from are replaced.
+  std::vector<std::uint8_t> patternRows_;
+  const std::uint8_t* patternRowsOf_ = nullptr;
+  std::size_t patternRowsSize_ = 0;
+  int patternRowsWidth_ = 0, patternRowsHeight_ = 0;
+  RegionWalk walk_;
+  bool patternWarned_ = false;
+  bool cameraWarned_ = false;
+};
+
+}  // namespace Pinxel

@@ -1,0 +1,234 @@
+#include "paint/RowBlend.h"
+
+#include "paint/ColorBytes.h"
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace Pinxel::rows {
+
+namespace {
+
+template <Factor F, bool kLock, bool kBrush, bool kBlack>
+void BlendPixels(std::uint8_t* dst, std::size_t from, std::size_t count, const SpanBlend& s, const Gates& g) {
+  for (std::size_t i = from; i < count; ++i) {
+    std::uint8_t* d = dst + i * 4;
+    if constexpr (kLock) {
+      if (g.lock[i * 4] != 1) continue;
+    }
+    if constexpr (kBrush) {
+      if (g.brush[i * 4 + 3] == 0) continue;
+    }
+    if constexpr (kBlack) {
+      if (IsBlack(d)) continue;
+    }
+    const std::uint8_t* t = s.target + i * s.targetStep;
+    if constexpr (F == Factor::Replace) {
+      std::memcpy(d, t, 4);
+    } else {
+      float f[4];
+      if constexpr (F == Factor::Constant) {
+        for (int c = 0; c < 4; ++c) f[c] = s.constant[c];
+      } else if constexpr (F == Factor::TargetAlpha) {
+        f[0] = f[1] = f[2] = f[3] = BlendFactor(s.strength, t[3]);
+      } else {
+        const float a = static_cast<float>(g.brush[i * 4 + 3]) / 255.0f;
+        f[0] = f[1] = f[2] = f[3] = a < 1.0f ? a : 1.0f;
+      }
+      for (int c = 0; c < 4; ++c) d[c] = LerpByte(d[c], t[c], f[c]);
+    }
+  }
+}
+
+}  // namespace
+
+#if defined(__SSE2__)
+
+namespace sse {
+
+// Four pixels a step; each float vector holds one pixel's four channels.
+struct V {
+  static constexpr std::size_t kPixels = 4;
+  using I = __m128i;
+  using F = __m128;
+  static I Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const I*>(p)); }
+  static void Store(std::uint8_t* p, I v) { _mm_storeu_si128(reinterpret_cast<I*>(p), v); }
+  static I Repeat(const std::uint8_t* px) {
+    int w;
+    std::memcpy(&w, px, 4);
+    return _mm_set1_epi32(w);
+  }
+  static I Zero() { return _mm_setzero_si128(); }
+  static I Ones() { return _mm_set1_epi32(-1); }
+  static F Set1(float v) { return _mm_set1_ps(v); }
+  static F Constant(const float* c) { return _mm_loadu_ps(c); }
+  static F Add(F a, F b) { return _mm_add_ps(a, b); }
+  static F Sub(F a, F b) { return _mm_sub_ps(a, b); }
+  static F Mul(F a, F b) { return _mm_mul_ps(a, b); }
+  static F Div(F a, F b) { return _mm_div_ps(a, b); }
+  // max(NaN, 0) gives 0, as Clamp01 does.
+  static F Clamp01(F a) { return _mm_min_ps(_mm_max_ps(a, _mm_setzero_ps()), _mm_set1_ps(1.0f)); }
+  static F Min1(F a) { return _mm_min_ps(a, _mm_set1_ps(1.0f)); }
+  static F AlphaFloats(I px) { return _mm_cvtepi32_ps(_mm_srli_epi32(px, 24)); }
+  static void Widen(I px, F out[4]) {
+    const I z = _mm_setzero_si128();
+    const I lo = _mm_unpacklo_epi8(px, z), hi = _mm_unpackhi_epi8(px, z);
+    out[0] = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, z));
+    out[1] = _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, z));
+    out[2] = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, z));
+    out[3] = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, z));
+  }
+  static I Narrow(const F r[4]) {
+    const I a = _mm_packs_epi32(_mm_cvttps_epi32(r[0]), _mm_cvttps_epi32(r[1]));
+    const I b = _mm_packs_epi32(_mm_cvttps_epi32(r[2]), _mm_cvttps_epi32(r[3]));
+    return _mm_packus_epi16(a, b);
+  }
+  static void Spread(F a, F t[4]) {
+    t[0] = _mm_shuffle_ps(a, a, 0x00);
+    t[1] = _mm_shuffle_ps(a, a, 0x55);
+    t[2] = _mm_shuffle_ps(a, a, 0xAA);
+    t[3] = _mm_shuffle_ps(a, a, 0xFF);
+  }
+  static I And(I a, I b) { return _mm_and_si128(a, b); }
+  static I AndNot(I a, I b) { return _mm_andnot_si128(a, b); }
+  static I Select(I m, I a, I b) { return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b)); }
+  static I LockOpen(I lk) { return _mm_cmpeq_epi32(_mm_and_si128(lk, _mm_set1_epi32(0xFF)), _mm_set1_epi32(1)); }
+  static I AlphaZero(I px) { return _mm_cmpeq_epi32(_mm_srli_epi32(px, 24), _mm_setzero_si128()); }
+  static I Black(I px) {
+    const I noRgb = _mm_cmpeq_epi32(_mm_and_si128(px, _mm_set1_epi32(0x00FFFFFF)), _mm_setzero_si128());
+    return _mm_andnot_si128(AlphaZero(px), noRgb);
+  }
+};
+
+#include "paint/RowBlendLoop.inc"
+
+}  // namespace sse
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace avx {
+
+// Eight pixels a step. Unpacking works within 128-bit halves, so float vector k holds pixels k and
+// k + 4; packing undoes it in the same way, and Spread pairs the alphas alike.
+struct V {
+  static constexpr std::size_t kPixels = 8;
+  using I = __m256i;
+  using F = __m256;
+  static I Load(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const I*>(p)); }
+  static void Store(std::uint8_t* p, I v) { _mm256_storeu_si256(reinterpret_cast<I*>(p), v); }
+  static I Repeat(const std::uint8_t* px) {
+    int w;
+    std::memcpy(&w, px, 4);
+    return _mm256_set1_epi32(w);
+  }
+  static I Zero() { return _mm256_setzero_si256(); }
+  static I Ones() { return _mm256_set1_epi32(-1); }
+  static F Set1(float v) { return _mm256_set1_ps(v); }
+  static F Constant(const float* c) { return _mm256_broadcast_ps(reinterpret_cast<const __m128*>(c)); }
+  static F Add(F a, F b) { return _mm256_add_ps(a, b); }
+  static F Sub(F a, F b) { return _mm256_sub_ps(a, b); }
+  static F Mul(F a, F b) { return _mm256_mul_ps(a, b); }
+  static F Div(F a, F b) { return _mm256_div_ps(a, b); }
+  static F Clamp01(F a) { return _mm256_min_ps(_mm256_max_ps(a, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)); }
+  static F Min1(F a) { return _mm256_min_ps(a, _mm256_set1_ps(1.0f)); }
+  static F AlphaFloats(I px) { return _mm256_cvtepi32_ps(_mm256_srli_epi32(px, 24)); }
+  static void Widen(I px, F out[4]) {
+    const I z = _mm256_setzero_si256();
+    const I lo = _mm256_unpacklo_epi8(px, z), hi = _mm256_unpackhi_epi8(px, z);
+    out[0] = _mm256_cvtepi32_ps(_mm256_unpacklo_epi16(lo, z));
+    out[1] = _mm256_cvtepi32_ps(_mm256_unpackhi_epi16(lo, z));
+    out[2] = _mm256_cvtepi32_ps(_mm256_unpacklo_epi16(hi, z));
+    out[3] = _mm256_cvtepi32_ps(_mm256_unpackhi_epi16(hi, z));
+  }
+  static I Narrow(const F r[4]) {
+    const I a = _mm256_packs_epi32(_mm256_cvttps_epi32(r[0]), _mm256_cvttps_epi32(r[1]));
+    const I b = _mm256_packs_epi32(_mm256_cvttps_epi32(r[2]), _mm256_cvttps_epi32(r[3]));
+    return _mm256_packus_epi16(a, b);
+  }
+  static void Spread(F a, F t[4]) {
+    t[0] = _mm256_shuffle_ps(a, a, 0x00);
+    t[1] = _mm256_shuffle_ps(a, a, 0x55);
+    t[2] = _mm256_shuffle_ps(a, a, 0xAA);
+    t[3] = _mm256_shuffle_ps(a, a, 0xFF);
+  }
+  static I And(I a, I b) { return _mm256_and_si256(a, b); }
+  static I AndNot(I a, I b) { return _mm256_andnot_si256(a, b); }
+  static I Select(I m, I a, I b) { return _mm256_blendv_epi8(b, a, m); }
+  static I LockOpen(I lk) {
+    return _mm256_cmpeq_epi32(_mm256_and_si256(lk, _mm256_set1_epi32(0xFF)), _mm256_set1_epi32(1));
+  }
+  static I AlphaZero(I px) { return _mm256_cmpeq_epi32(_mm256_srli_epi32(px, 24), _mm256_setzero_si256()); }
+  static I Black(I px) {
+    const I noRgb = _mm256_cmpeq_epi32(_mm256_and_si256(px, _mm256_set1_epi32(0x00FFFFFF)), _mm256_setzero_si256());
+    return _mm256_andnot_si256(AlphaZero(px), noRgb);
+  }
+};
+
+#include "paint/RowBlendLoop.inc"
+
+}  // namespace avx
+
+#pragma GCC pop_options
+
+#endif  // __SSE2__
+
+namespace {
+
+bool CpuHasAvx2() {
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+const bool kCpuHasAvx2 = CpuHasAvx2();
+bool gAllowWide = true;
+
+template <Factor F, bool kLock, bool kBrush, bool kBlack, bool kConstTarget>
+void Run(std::uint8_t* dst, std::size_t count, const SpanBlend& s, const Gates& g) {
+#if defined(__SSE2__)
+  if (gAllowWide && kCpuHasAvx2) {
+    avx::Loop<F, kLock, kBrush, kBlack, kConstTarget>(dst, count, s, g);
+  } else {
+    sse::Loop<F, kLock, kBrush, kBlack, kConstTarget>(dst, count, s, g);
+  }
+#else
+  BlendPixels<F, kLock, kBrush, kBlack>(dst, 0, count, s, g);
+#endif
+}
+
+using RunFn = BlendFn;
+
+template <Factor F>
+RunFn Pick(bool lock, bool brush, bool black, bool constTarget) {
+  const int key = (lock ? 8 : 0) | (brush ? 4 : 0) | (black ? 2 : 0) | (constTarget ? 1 : 0);
+  static constexpr RunFn table[16] = {
+      Run<F, false, false, false, false>, Run<F, false, false, false, true>, Run<F, false, false, true, false>,
+      Run<F, false, false, true, true>,   Run<F, false, true, false, false>, Run<F, false, true, false, true>,
+      Run<F, false, true, true, false>,   Run<F, false, true, true, true>,   Run<F, true, false, false, false>,
+      Run<F, true, false, false, true>,   Run<F, true, false, true, false>,  Run<F, true, false, true, true>,
+      Run<F, true, true, false, false>,   Run<F, true, true, false, true>,   Run<F, true, true, true, false>,
+      Run<F, true, true, true, true>,
+  };
+  return table[key];
+}
+
+}  // namespace
+
+BlendFn ResolveBlend(Factor factor, bool lock, bool brush, bool refuseBlack, bool constTarget) {
+  switch (factor) {
+    case Factor::Replace: return Pick<Factor::Replace>(lock, brush, refuseBlack, constTarget);
+    case Factor::Constant: return Pick<Factor::Constant>(lock, brush, refuseBlack, constTarget);
+    case Factor::TargetAlpha: return Pick<Factor::TargetAlpha>(lock, brush, refuseBlack, constTarget);
+    case Factor::BrushAlpha: return Pick<Factor::BrushAlpha>(lock, brush, refuseBlack, constTarget);
+  }
+  return Pick<Factor::Replace>(lock, brush, refuseBlack, constTarget);
+}
+
+void AllowWideVectors(bool allow) { gAllowWide = allow; }
+bool WideVectorsInUse() { return gAllowWide && kCpuHasAvx2; }
+
+}  // namespace Pinxel::rows

@@ -1,0 +1,58 @@
+#pragma once
+// Span operations behind the stamps: a run of whole pixels on one canvas row, changed several at a
+// time. The vector paths and the scalar tail compute the same single-precision formula, so results
+// do not depend on where a span starts, how long it is or which instruction set ran it.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace Pinxel::rows {
+
+// How the new value of a pixel is found from its target colour T.
+enum class Factor {
+  Replace,      // the pixel becomes T
+  Constant,     // lerp toward T by fixed per-channel factors
+  TargetAlpha,  // lerp toward T by clamp(strength * T.alpha / 255, 0, 1)
+  BrushAlpha,   // lerp toward T by min(B.alpha / 255, 1), B the brush pixel
+};
+
+// Which pixels of the span may change.
+struct Gates {
+  const std::uint8_t* lock = nullptr;   // lock mask bytes of the span: only groups whose first byte is 1
+  const std::uint8_t* brush = nullptr;  // brush pixels of the span: only where the brush alpha is not 0
+  bool refuseBlack = false;             // never over black (red, green, blue 0, alpha not 0)
+};
+
+struct SpanBlend {
+  const std::uint8_t* target = nullptr;  // target pixels, or one colour when targetStep is 0
+  std::size_t targetStep = 4;            // bytes between target pixels: 4, or 0 for one colour
+  float constant[4] = {1, 1, 1, 1};      // Factor::Constant
+  float strength = 1;                    // Factor::TargetAlpha
+};
+
+// Changes `count` pixels at `dst` toward their targets, only where the gates let them.
+// Factor::BrushAlpha needs gates.brush. The span must not overlap its targets, brush or lock bytes.
+using BlendFn = void (*)(std::uint8_t* dst, std::size_t count, const SpanBlend& blend, const Gates& gates);
+
+// The span function for a factor and the kinds of gates and target a stamp uses; chosen once per
+// stamp, then called for each row with that row's pointers.
+BlendFn ResolveBlend(Factor factor, bool lock, bool brush, bool refuseBlack, bool constTarget);
+
+inline void Blend(Factor factor, std::uint8_t* dst, std::size_t count, const SpanBlend& blend, const Gates& gates) {
+  ResolveBlend(factor, gates.lock != nullptr, gates.brush != nullptr, gates.refuseBlack, blend.targetStep == 0)(
+      dst, count, blend, gates);
+}
+
+// Writes one colour into `count` pixels.
+inline void FillSpan(std::uint8_t* dst, std::size_t count, const std::uint8_t color[4]) {
+  std::uint32_t word;
+  std::memcpy(&word, color, 4);
+  for (std::size_t i = 0; i < count; ++i) std::memcpy(dst + i * 4, &word, 4);
+}
+
+// Whether the 256-bit path may run where the processor has it (on by default; tests turn it off
+// to check the 128-bit path against the same oracle).
+void AllowWideVectors(bool allow);
+bool WideVectorsInUse();
+
+}  // namespace Pinxel::rows
