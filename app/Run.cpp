@@ -18,6 +18,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
+#ifdef NOLU_HAVE_SDK
+#include "sdk/Services.h"
+#include "sdk/overlay/ScreenOverlay.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -92,9 +97,21 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.language = o.language;
   ao.screenWidth = window ? screen.screenWidth : o.screenWidth;
   ao.screenHeight = window ? screen.screenHeight : o.screenHeight;
+  // A smaller window stands for the same phone: scale the density with it so dp sizes keep their look.
+  if (window && !o.screenGiven) ao.dpi = ao.dpi * float(ao.screenHeight) / 1920.0f;
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
   engine::Application app(ao);
+#ifdef NOLU_HAVE_SDK
+  if (!sdk::Services::Configure(o.servicesProfile) && runner) {
+    // A script must not run against other services than it asked for; a player goes on with the default.
+    err << "nolu: unknown --services profile \"" << o.servicesProfile << "\"\n";
+    return kScriptError;
+  }
+  sdk::Services::SetInteractive(!ao.headless);
+  sdk::Services::InstallFrameHook();
+  sdk::InstallOverlay();
+#endif
   RegisterScenes();
 
   const std::string scene = o.scene.empty() ? DefaultScene() : o.scene;

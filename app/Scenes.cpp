@@ -8,6 +8,10 @@
 #define NOLU_CONTENT_SCENES 1
 #endif
 
+#ifdef NOLU_HAVE_SDK
+#include "sdk/overlay/AdSampleScene.h"
+#endif
+
 namespace app {
 
 void RegisterScenes() {
@@ -15,6 +19,9 @@ void RegisterScenes() {
   content::RegisterScenes();
 #endif
   RegisterSampleScenes();
+#ifdef NOLU_HAVE_SDK
+  sdk::overlay::RegisterAdSampleScene();
+#endif
 }
 
 std::string DefaultScene() {

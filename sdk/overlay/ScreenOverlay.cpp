@@ -1,0 +1,144 @@
+#include "sdk/overlay/ScreenOverlay.h"
+
+#include <cairo.h>
+
+#include <limits>
+
+#include "engine/app/Screen.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "sdk/ads/AdsInternal.h"
+#include "sdk/ads/Consent.h"
+#include "sdk/ads/Overlay.h"
+#include "sdk/overlay/OverlayLayout.h"
+#include "sdk/overlay/OverlayPaint.h"
+#include "sdk/review/ReviewClient.h"
+
+namespace sdk::overlay {
+namespace {
+
+using engine::Screen;
+
+enum class Target { None, Close, Card, Banner };
+
+struct PointerState {
+  bool owned = false;  // the press now held began on the overlay
+  Target target = Target::None;
+  bool captured = false;
+};
+
+PointerState& P() {
+  static PointerState p;
+  return p;
+}
+
+bool Modal() {
+  return ads::internal::PresenterBusy() || ads::ConsentForm::IsShowing() || review::ReviewClient::IsFlowShowing();
+}
+
+FullScreenLayout CurrentFullScreen() { return LayoutFullScreen(Screen::width(), Screen::height(), Screen::safeArea()); }
+
+std::optional<BannerLayout> CurrentBanner() {
+  auto banner = ads::Overlay::Banner();
+  if (!banner) return std::nullopt;
+  const float dpi = Screen::dpi();
+  return LayoutBanner(Screen::width(), Screen::height(), ads::Overlay::BannerHeightPixels(dpi), banner->size.WidthInPixels(dpi),
+                      banner->position == ads::AdPosition::Top);
+}
+
+Target Under(engine::Vector2 screenPoint) {
+  const engine::Vector2 p = ToOverlay(screenPoint, Screen::height());
+  if (ads::Overlay::IsShowingFullScreen()) {
+    const FullScreenLayout l = CurrentFullScreen();
+    if (l.closeHit.Contains(p)) return Target::Close;
+    if (l.card.Contains(p)) return Target::Card;
+    return Target::None;
+  }
+  if (Modal()) return Target::None;
+  if (auto banner = CurrentBanner(); banner && banner->strip.Contains(p)) return Target::Banner;
+  return Target::None;
+}
+
+// A press belongs to the overlay when a full-screen screen shows or it lands on the banner; it acts
+// as a button does, when it is released over what it pressed.
+void HandlePointer() {
+  PointerState& s = P();
+  const engine::Vector3 m = engine::Input::mousePosition();
+  const engine::Vector2 at{m.x, m.y};
+  if (engine::Input::GetMouseButtonDown(0)) {
+    s.target = Under(at);
+    s.owned = Modal() || s.target != Target::None;
+  }
+  s.captured = Modal() || s.owned;
+  if (!s.owned || !engine::Input::GetMouseButtonUp(0)) return;
+  const Target pressed = s.target;
+  s.owned = false;
+  s.target = Target::None;
+  if (pressed == Target::None || Under(at) != pressed) return;
+  switch (pressed) {
+    case Target::Close: ads::Overlay::Close(); break;
+    case Target::Card: ads::Overlay::Click(); break;
+    case Target::Banner: ads::Overlay::ClickBanner(); break;
+    case Target::None: break;
+  }
+}
+
+class OverlayDrawer : public engine::Drawer {
+ public:
+  int drawOrder() const override { return std::numeric_limits<int>::max(); }
+
+  void Draw(engine::DrawContext& ctx) override {
+    cairo_t* cr = ctx.cairo();
+    const int w = ctx.width(), h = ctx.height();
+    cairo_save(cr);
+    // The context is y up; the screens are laid out top-down.
+    cairo_translate(cr, 0, h);
+    cairo_scale(cr, 1, -1);
+    if (auto banner = CurrentBanner()) {
+      auto strip = ads::Overlay::Banner();
+      PaintBanner(cr, *banner, strip && strip->testAd);
+    }
+    const float scale = LayoutFullScreen(w, h, Screen::safeArea()).scale;
+    if (ads::ConsentForm::IsShowing()) PaintConsentForm(cr, w, h, scale);
+    if (review::ReviewClient::IsFlowShowing()) PaintReviewCard(cr, w, h, scale);
+    if (auto view = ads::Overlay::FullScreen()) PaintFullScreen(cr, w, h, LayoutFullScreen(w, h, Screen::safeArea()), *view);
+    cairo_restore(cr);
+  }
+};
+
+OverlayDrawer& TheDrawer() {
+  static OverlayDrawer drawer;
+  return drawer;
+}
+
+}  // namespace
+
+bool PointerCaptured() { return P().captured; }
+
+engine::Vector2 CloseButtonPoint() { return ToScreen(CurrentFullScreen().close.center(), Screen::height()); }
+
+}  // namespace sdk::overlay
+
+namespace sdk {
+
+void InstallOverlay() {
+  using namespace overlay;
+  P() = {};
+  engine::Renderer::AddDrawer(&TheDrawer());
+  engine::FrameHooks::Add("sdk.overlay", engine::FramePhase::EarlyUpdate, HandlePointer, [] {
+    engine::Renderer::RemoveDrawer(&TheDrawer());
+    P() = {};
+  });
+  // The UI has no way to be told that something covers it, so its event hook is replaced (by name,
+  // in place) with one that holds back the pointer while the overlay has it.
+  engine::FrameHooks::Add(
+      "engine.ui.events", engine::FramePhase::PreUpdate,
+      [] {
+        if (!PointerCaptured()) engine::EventSystem::Process();
+      },
+      engine::EventSystem::Reset);
+}
+
+}  // namespace sdk
