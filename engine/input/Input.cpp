@@ -141,6 +141,7 @@ void Input::Reset() {
   S() = State{};
   multiTouchEnabled = true;
   simulateTouchWithMouse = true;
+  captured = false;
 }
 
 void Input::Update() {
@@ -189,12 +190,18 @@ void Input::Update() {
   }
 }
 
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().down[b]; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().held[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().up[b]; }
+bool Input::GetMouseButtonDown(int b) { return !captured && RawMouseButtonDown(b); }
+bool Input::GetMouseButton(int b) { return !captured && RawMouseButton(b); }
+bool Input::GetMouseButtonUp(int b) { return !captured && RawMouseButtonUp(b); }
+bool Input::RawMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().down[b]; }
+bool Input::RawMouseButton(int b) { return b >= 0 && b < kButtons && S().held[b]; }
+bool Input::RawMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().up[b]; }
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+int Input::touchCount() { return captured ? 0 : static_cast<int>(S().touches.size()); }
+const std::vector<Touch>& Input::touches() {
+  static const std::vector<Touch> none;
+  return captured ? none : S().touches;
+}
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) {

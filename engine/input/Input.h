@@ -37,6 +37,14 @@ class Input {
 
   // Off: only the first finger on the screen is reported; fingers that land while it is down stay
   // unreported until they lift. Game code sets it; each application starts with it on.
+  // Presses, holds, releases and touches as the platform saw them, even while captured.
+  static bool RawMouseButtonDown(int button);
+  static bool RawMouseButton(int button);
+  static bool RawMouseButtonUp(int button);
+
+  // Set by something drawn over the game (a full-screen ad) that takes the pointer: while true the
+  // game, its UI included, sees no presses and no touches.
+  static inline bool captured = false;
   static inline bool multiTouchEnabled = true;
   // The mouse's primary button is also reported as finger 0 (when no real finger is down), so the
   // desktop window behaves like a phone. Each application starts with it on.

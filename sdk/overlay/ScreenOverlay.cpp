@@ -8,7 +8,6 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/EventSystem.h"
 #include "sdk/ads/AdsInternal.h"
 #include "sdk/ads/Consent.h"
 #include "sdk/ads/Overlay.h"
@@ -67,12 +66,13 @@ void HandlePointer() {
   PointerState& s = P();
   const engine::Vector3 m = engine::Input::mousePosition();
   const engine::Vector2 at{m.x, m.y};
-  if (engine::Input::GetMouseButtonDown(0)) {
+  if (engine::Input::RawMouseButtonDown(0)) {
     s.target = Under(at);
     s.owned = Modal() || s.target != Target::None;
   }
   s.captured = Modal() || s.owned;
-  if (!s.owned || !engine::Input::GetMouseButtonUp(0)) return;
+  engine::Input::captured = s.captured;
+  if (!s.owned || !engine::Input::RawMouseButtonUp(0)) return;
   const Target pressed = s.target;
   s.owned = false;
   s.target = Target::None;
@@ -131,14 +131,6 @@ void InstallOverlay() {
     engine::Renderer::RemoveDrawer(&TheDrawer());
     P() = {};
   });
-  // The UI has no way to be told that something covers it, so its event hook is replaced (by name,
-  // in place) with one that holds back the pointer while the overlay has it.
-  engine::FrameHooks::Add(
-      "engine.ui.events", engine::FramePhase::PreUpdate,
-      [] {
-        if (!PointerCaptured()) engine::EventSystem::Process();
-      },
-      engine::EventSystem::Reset);
 }
 
 }  // namespace sdk
