@@ -1,7 +1,9 @@
 #pragma once
 // The game's fixed-ease animations for pop-ups, fades, slides and size changes. Every operation
 // raises isTweening when it starts and lowers it when its tween completes; it is a plain flag, so
-// with two overlapping animations the first completion lowers it.
+// with two overlapping animations the first completion lowers it. A tween's OnComplete holds one
+// callback, as in the engines: setting another on a returned tween drops the one that lowers the
+// flag, so callers that need a step afterwards schedule it (Invoke) instead.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/DrawContext.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +40,55 @@ struct LayoutKey {
   bool operator==(const LayoutKey&) const = default;
 };
 
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+// Korean wraps between words, not between any two syllables as the line-break rules allow: a word
+// split over two lines reads as a typo. Returns the byte ranges of the words that hold Hangul.
+std::vector<std::pair<int, int>> HangulWords(const std::string& text) {
+  std::vector<std::pair<int, int>> words;
+  const char* s = text.c_str();
+  const char* end = s + text.size();
+  const char* word = nullptr;
+  bool hangul = false;
+  for (const char* p = s; p <= end;) {
+    gunichar c = p < end ? g_utf8_get_char_validated(p, end - p) : ' ';
+    if (c == gunichar(-1) || c == gunichar(-2)) return {};  // not UTF-8: leave the breaks to Pango
+    bool blank = g_unichar_isspace(c);
+    if (!blank && !word) word = p;
+    if (!blank) hangul = hangul || IsHangul(c);
+    if (blank && word) {
+      if (hangul) words.emplace_back(int(word - s), int(p - s));
+      word = nullptr;
+      hangul = false;
+    }
+    if (p == end) break;
+    p = g_utf8_next_char(p);
+  }
+  return words;
+}
+
+// Keeps Korean words whole unless one of them is wider than the line, where breaking inside it is
+// the lesser evil.
+void KeepHangulWordsWhole(PangoLayout* layout, const std::string& text, float wrapWidth) {
+  std::vector<std::pair<int, int>> words = HangulWords(text);
+  if (words.empty()) return;
+  PangoAttrList* attrs = pango_attr_list_new();
+  for (auto [from, to] : words) {
+    PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
+    a->start_index = guint(from);
+    a->end_index = guint(to);
+    pango_attr_list_insert(attrs, a);
+  }
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  if (float(logical.width) / PANGO_SCALE > wrapWidth + 0.5f) pango_layout_set_attributes(layout, nullptr);
+}
+
 PangoLayout* MakeLayout(const LayoutKey& k) {
   PangoLayout* layout = pango_layout_new(SharedContext());
   PangoFontDescription* desc = pango_font_description_from_string(k.font.c_str());
@@ -50,6 +102,7 @@ PangoLayout* MakeLayout(const LayoutKey& k) {
   if (k.wrapWidth >= 0) {
     pango_layout_set_width(layout, static_cast<int>(std::ceil(k.wrapWidth * PANGO_SCALE)));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    KeepHangulWordsWhole(layout, k.text, k.wrapWidth);
   }
   pango_layout_set_alignment(layout, k.hAlign == 0 ? PANGO_ALIGN_LEFT : k.hAlign == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
   return layout;

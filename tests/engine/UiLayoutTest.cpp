@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -190,6 +191,29 @@ TEST_F(UiLayoutTest, ImagesAndTextsReportTheirPreferredSizes) {
   text->text = "Hello, hello";
   Layout(root);
   EXPECT_GT(label->rect().width, 150) << "the label grows with its text";
+}
+
+TEST_F(UiLayoutTest, KoreanWrapsBetweenWordsUnlessAWordIsWiderThanTheLine) {
+  RectTransform* rt = Child(Panel(), {1000, 1000});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->fontSize = 40;
+  auto widthOf = [&](const char* s) {
+    text->text = s;
+    return text->preferredWidth();
+  };
+  text->text = "가";
+  const float line = text->preferredHeight();
+  ASSERT_GT(line, 0);
+  auto linesAt = [&](const char* s, float width) {
+    rt->SetSizeDelta({width, 1000});
+    text->text = s;
+    return std::lround(text->preferredHeight() / line);
+  };
+  // Breaking between any two syllables would give "가나 다라 / 마 바사"; whole words need three lines.
+  EXPECT_EQ(linesAt("가나 다라마 바사", widthOf("가나 다라") + 1), 3);
+  EXPECT_EQ(linesAt("가나 다라마 바사", widthOf("가나 다라마 바사") + 1), 1);
+  // A word wider than the line still wraps instead of running out of its rectangle.
+  EXPECT_GE(linesAt("가나다라마바사아", widthOf("가나다") + 1), 3);
 }
 
 TEST_F(UiLayoutTest, ScalerKeepsTheReferenceLayoutOnScreen) {
