@@ -93,6 +93,11 @@ TableReadResult ReadTranslationTable(std::string_view table, LocalizeTexts& into
 
   for (std::size_t r = 1; r < rows.size(); ++r) {
     std::vector<std::string> cells = Cells(rows[r]);
+    // The key is a data cell like the texts, so its escapes resolve too.
+    for (std::string& cell : cells) {
+      ReplaceAll(cell, "[comma]", ",");
+      ReplaceAll(cell, "[newline]", "\n");
+    }
     const std::string& key = cells[0];
     if (cells.size() < columns.size()) {
       result.ok = false;
@@ -108,12 +113,7 @@ TableReadResult ReadTranslationTable(std::string_view table, LocalizeTexts& into
         return result;
       }
     }
-    for (std::size_t i = 1; i < columns.size(); ++i) {
-      std::string cell = std::move(cells[i]);
-      ReplaceAll(cell, "[comma]", ",");
-      ReplaceAll(cell, "[newline]", "\n");
-      into[columns[i]].emplace(key, std::move(cell));
-    }
+    for (std::size_t i = 1; i < columns.size(); ++i) into[columns[i]].emplace(key, std::move(cells[i]));
     ++result.keysRead;
   }
   return result;

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"CapitalNewlineOutsideQuotesEndsRow", "Key,English\nk1,a[Newline]k2,b\n", "English", "k2", "b"},
         FormatCase{"CapitalNewlineOutsideQuotesFirstPart", "Key,English\nk1,a[Newline]k2,b\n", "English", "k1", "a"},
         FormatCase{"LowerCaseEscapesAnywhere", "Key,English\nk,a[comma]b[newline]c\n", "English", "k", "a,b\nc"},
+        FormatCase{"QuotedKeyKeepsItsComma", "Key,English\n\"a, b\",v\n", "English", "a, b", "v"},
+        FormatCase{"KeyEscapesResolve", "Key,English\nk[comma]x[newline]y,w\n", "English", "k,x\ny", "w"},
         FormatCase{"CellsAreTrimmed", "Key , English \n k ,  padded text  \n", "English", "k", "padded text"},
         FormatCase{"ExtraCellsIgnored", "Key,English\nk,v,extra\n", "English", "k", "v"},
         FormatCase{"NonLatinText", "Key,Korean,Russian\nhi,안녕,\"Привет, мир\"\n", "Russian", "hi", "Привет, мир"},
