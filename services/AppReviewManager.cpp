@@ -21,7 +21,7 @@ void AppReviewManager::Awake() {
 void AppReviewManager::Start() {
   appOpenCount = engine::PlayerPrefs::GetInt(kAppOpenCount, 0);
   if (checkCounts.empty()) {
-    // With no checkpoint there is nothing to ask at; the counter stays at 0 and asks never come.
+    // With no checkpoint there is nothing to ask at; CheckAppReview then leaves the stored counters alone.
     engine::Log::Error("AppReviewManager: checkCounts is empty");
     maxCheckCount = 0;
   } else {
@@ -31,6 +31,8 @@ void AppReviewManager::Start() {
 }
 
 bool AppReviewManager::CheckAppReview() {
+  // Counting against no checkpoint would store 0 over the earlier count and mark the review as done.
+  if (checkCounts.empty()) return false;
   appOpenCount = std::min(appOpenCount + 1, maxCheckCount);
   engine::PlayerPrefs::SetInt(kAppOpenCount, appOpenCount);
   if (isWriteReview) return false;

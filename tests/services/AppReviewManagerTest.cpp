@@ -79,10 +79,13 @@ TEST_F(AppReviewManagerTest, CountersComeFromEarlierRuns) {
   EXPECT_TRUE(AsksOver(again, 10).empty());
 }
 
-TEST_F(AppReviewManagerTest, EmptyCheckpointsNeverAsk) {
+TEST_F(AppReviewManagerTest, EmptyCheckpointsNeverAskAndKeepTheStoredCounters) {
+  engine::PlayerPrefs::SetInt("AppOpenCount", 5);
   auto* m = Make<AppReviewManager>("AppReviewManager");
   Frames(1);
   EXPECT_TRUE(AsksOver(m, 5).empty());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("AppOpenCount"), 5);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("isWriteReview"), 0);
 }
 
 }  // namespace
