@@ -34,7 +34,7 @@ struct Color32 {
   constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
   Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}  // NOLINT
   static std::uint8_t ToByte(float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    v = v > 0 ? (v > 1 ? 1 : v) : 0;  // NaN reads as 0
     return static_cast<std::uint8_t>(std::nearbyint(v * 255.0f));
   }
   constexpr bool operator==(const Color32&) const = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -33,6 +35,7 @@ TEST(Texture2D, SetPixelClampsAndRoundsHalfToEven) {
       {0.2f, 51},
       {-0.2f, 0},
       {1.7f, 255},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
   };
   Texture2D t(1, 1);
   for (const auto& c : cases) {
