@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/UiBuild.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -30,33 +31,14 @@ namespace content {
 namespace {
 
 using namespace engine;
+using ui::AddImage;
+using ui::Rect;
+using ui::Stretch;
 
 // The rounded face the generated art is lettered in; Cyrillic falls through to DejaVu.
 constexpr const char* kFont = "NanumSquareRound, DejaVu Sans";
 const Color kInk{0.45f, 0.30f, 0.58f, 1};
 const Color kRoseInk{0.82f, 0.33f, 0.55f, 1};
-
-RectTransform* Rect(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  return rt;
-}
-
-RectTransform* Stretch(const char* name, Transform* parent) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-Image* AddImage(RectTransform* rt, const char* sprite, Color color = Color::white()) {
-  auto* img = rt->gameObject()->AddComponent<Image>();
-  img->sprite = sprite ? Resources::Load<Sprite>(sprite) : nullptr;
-  if (sprite && !img->sprite) Log::Warning(std::string("ShellSample: no picture ") + sprite);
-  img->color = color;
-  return img;
-}
 
 Text* AddText(RectTransform* rt, int size, Color color, bool bold = true) {
   auto* t = rt->gameObject()->AddComponent<Text>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/UiBuild.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
@@ -28,29 +29,11 @@ namespace content {
 namespace {
 
 using namespace engine;
+using ui::AddImage;
+using ui::Rect;
+using ui::Stretch;
 
 constexpr int kItems = 12;
-
-RectTransform* Rect(const char* name, Transform* parent, Vector2 pos, Vector2 size) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetAnchoredPosition(pos);
-  rt->SetSizeDelta(size);
-  return rt;
-}
-
-RectTransform* Stretch(const char* name, Transform* parent) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-Image* AddImage(RectTransform* rt, const char* sprite, Color color = Color::white()) {
-  auto* img = rt->gameObject()->AddComponent<Image>();
-  img->sprite = sprite ? Resources::Load<Sprite>(sprite) : nullptr;
-  img->color = color;
-  return img;
-}
 
 Text* AddLabel(RectTransform* parent, const std::string& s, int size, Color color) {
   RectTransform* rt = Stretch("Label", parent);
