@@ -104,7 +104,9 @@ void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step) {
       }
       break;
     case 1:
-      if (step.brushMode == BrushProperties::Pattern) {
+      // The live stroke of drawMode Pattern stamped pattern circles whatever brushMode was, so its
+      // replay does too rather than turning them into round stamps in paintColor.
+      if (step.brushMode == BrushProperties::Pattern || step.drawMode == DrawMode::Pattern) {
         canvas.ReadCurrentCustomPattern(step.patternTexture);
         each([&](int x, int y) { canvas.DrawPatternCircle(x, y); });
       } else if (step.brushMode == BrushProperties::Default) {

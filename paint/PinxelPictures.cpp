@@ -79,6 +79,13 @@ int Pinxel::CountUnmaskedPixels() const {
   return count;
 }
 
-void Pinxel::CopyUndoPixels(std::vector<std::uint8_t>& destination) const { destination = undoPixels; }
+void Pinxel::CopyUndoPixels(std::vector<std::uint8_t>& destination) const {
+  // Copied into the destination's own bytes: the canvas buffer keeps its size whatever the snapshot holds.
+  if (destination.size() < undoPixels.size()) {
+    Log::Warning("PNX: CopyUndoPixels destination is smaller than the undo snapshot; nothing was copied");
+    return;
+  }
+  std::copy(undoPixels.begin(), undoPixels.end(), destination.begin());
+}
 
 }  // namespace Pinxel

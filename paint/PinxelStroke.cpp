@@ -203,14 +203,17 @@ void Pinxel::MultiTouchLoop() {
       }
       CreateAreaLockMask(TruncateToInt(current.x), TruncateToInt(current.y));
     }
+    // Unlike the pointer loop, these samples flag the upload even when the mode is unknown.
     if ((began || moved) && RayFromScreen(screen, false)) {
       previous = current;
       current = sample();
-      if (ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y))) textureNeedsUpdate = true;
+      ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y));
+      textureNeedsUpdate = true;
     }
     if (began) previous = current;
     if (connectBrushStokes && Vector2::Distance(previous, current) > static_cast<float>(brushSize)) {
-      if (ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y))) textureNeedsUpdate = true;
+      ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y));
+      textureNeedsUpdate = true;
       previous = current;
     }
   }
@@ -235,7 +238,8 @@ void Pinxel::ImmediateDraw(engine::Transform* source) {
   if (Mirrored()) u = 1.0f - u;
   const int x = TruncateToInt(u * static_cast<float>(texWidth));
   const int y = TruncateToInt(hit.textureCoord.y * static_cast<float>(texHeight));
-  if (ApplyDrawMode(x, y)) textureNeedsUpdate = true;
+  ApplyDrawMode(x, y);
+  textureNeedsUpdate = true;
   UpdateTexture();
 }
 

@@ -126,6 +126,21 @@ TEST_F(UndoTest, PatternBytesAreThoseOfTheLastReplayedStep) {
   EXPECT_EQ(c->patternBrushBytes[0], 20);
 }
 
+TEST_F(UndoTest, PatternModeStrokesReplayAsPatternWhateverTheBrushMode) {
+  const engine::Color32 patternColor{10, 20, 30, 255};
+  c->ReadCurrentCustomPattern(Solid(4, 4, patternColor));
+  c->drawMode = Pinxel::DrawMode::Pattern;
+  c->brushMode = Pinxel::BrushProperties::Default;
+  Dot(10, 10);
+  ASSERT_EQ(Pixel(*c, 10, 10), patternColor);
+  Dot(40, 30);
+  undo->UndoLastStep();
+  EXPECT_EQ(Pixel(*c, 10, 10), patternColor) << "not a round stamp in paintColor";
+  EXPECT_EQ(Pixel(*c, 40, 30), kWhite);
+  undo->RedoLastStep();
+  EXPECT_EQ(Pixel(*c, 40, 30), patternColor);
+}
+
 TEST_F(UndoTest, FloodFillStepsReplay) {
   c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), false);
   Dot(10, 10);
