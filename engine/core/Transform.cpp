@@ -62,15 +62,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (parent_) {
-    auto it = std::find(list.begin(), list.end(), this);
-    return static_cast<int>(it - list.begin());
+    const auto& list = parent_->children_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
   }
-  auto& roots = World::roots();
-  for (std::size_t i = 0; i < roots.size(); ++i)
-    if (roots[i]->transform() == this) return static_cast<int>(i);
-  return 0;
+  const auto& roots = World::roots();
+  return static_cast<int>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
