@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "shell/CsvTable.h"
@@ -100,6 +102,36 @@ TEST(TableErrors, HeaderColumnsExistEvenWithoutRows) {
   ASSERT_TRUE(ReadTranslationTable("\xEF\xBB\xBFKey,English,Korean", texts).ok);
   EXPECT_EQ(texts.size(), 2u);
   EXPECT_TRUE(texts.contains("English"));
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged tables (bytes flipped, cut short, quotes left open) read what they can and never crash.
+TEST(TableErrors, MutatedTablesNeverCrash) {
+  const std::string good =
+      "Key,English,Korean\nStart,\"Start, now\",시작\nLoadAd,\"Wait[newline]a moment\",잠시만\nExit,Bye,안녕\n";
+  std::mt19937 rng(4242);
+  for (int i = 0; i < 500; ++i) {
+    std::string t = good;
+    for (int k = 0, n = 1 + int(rng() % 6); k < n; ++k) {
+      const std::size_t at = rng() % t.size();
+      switch (rng() % 3) {
+        case 0: t[at] = "\",\n\r[]x"[rng() % 7]; break;
+        case 1: t.erase(at, 1 + rng() % 4); break;
+        default: t.insert(at, 1, char(rng()));
+      }
+      if (t.empty()) break;
+    }
+    LocalizeTexts texts;
+    const TableReadResult r = ReadTranslationTable(t, texts);
+    // Each key is one row of the table, so no more keys than lines can come out.
+    EXPECT_LE(r.keysRead, std::count(t.begin(), t.end(), '\n') + 1);
+    if (!r.ok) {
+      EXPECT_FALSE(r.error.empty());
+    }
+  }
 }
 
 }  // namespace
