@@ -1,42 +1,12 @@
 #include "app/Targets.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/ScreenRectProvider.h"
 #include "engine/render/TextLookup.h"
 
 namespace app {
-namespace {
 
-std::vector<std::string_view> Split(std::string_view path) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    std::size_t slash = path.find('/');
-    parts.push_back(path.substr(0, slash));
-    if (slash == std::string_view::npos) break;
-    path = path.substr(slash + 1);
-  }
-  return parts;
-}
-
-engine::GameObject* Match(engine::GameObject* go, const std::vector<std::string_view>& parts, std::size_t i) {
-  if (go->isPendingDestroy() || go->name != parts[i]) return nullptr;
-  if (i + 1 == parts.size()) return go;
-  for (engine::Transform* child : go->transform()->children())
-    if (auto* found = Match(child->gameObject(), parts, i + 1)) return found;
-  return nullptr;
-}
-
-}  // namespace
-
-engine::GameObject* FindByPath(std::string_view path) {
-  auto parts = Split(path);
-  for (engine::GameObject* root : engine::World::roots())
-    if (auto* found = Match(root, parts, 0)) return found;
-  return nullptr;
-}
+engine::GameObject* FindByPath(std::string_view path) { return engine::GameObject::FindPath(path, true); }
 
 engine::GameObject* FindByText(std::string_view label) {
   for (engine::GameObject* go : engine::AllGameObjects(false))

@@ -79,20 +79,28 @@ std::vector<GameObject*> AllGameObjects(bool includeInactive) {
   return out;
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-  auto slash = nameOrPath.find('/');
-  if (slash == std::string_view::npos) {
-    for (GameObject* go : AllGameObjects(false))
-      if (go->name == nameOrPath) return go;
+namespace {
+GameObject* MatchPath(GameObject* go, std::string_view path, bool includeInactive) {
+  const auto slash = path.find('/');
+  if (go->isPendingDestroy() || (!includeInactive && !go->activeSelf()) || go->name != path.substr(0, slash))
     return nullptr;
-  }
-  std::string_view first = nameOrPath.substr(0, slash);
-  std::string_view rest = nameOrPath.substr(slash + 1);
-  for (GameObject* r : World::roots()) {
-    if (r->isPendingDestroy() || !r->activeSelf() || r->name != first) continue;
-    Transform* t = rest.empty() ? r->transform() : r->transform()->Find(rest);
-    if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
-  }
+  if (slash == std::string_view::npos) return go;
+  for (Transform* child : go->transform()->children())
+    if (GameObject* found = MatchPath(child->gameObject(), path.substr(slash + 1), includeInactive)) return found;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::FindPath(std::string_view path, bool includeInactive) {
+  for (GameObject* root : World::roots())
+    if (GameObject* found = MatchPath(root, path, includeInactive)) return found;
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (nameOrPath.find('/') != std::string_view::npos) return FindPath(nameOrPath, false);
+  for (GameObject* go : AllGameObjects(false))
+    if (go->name == nameOrPath) return go;
   return nullptr;
 }
 

@@ -86,6 +86,8 @@ class GameObject : public Object {
 
   // Active object by name, or by path "A/B" from a root; null when none.
   static GameObject* Find(std::string_view nameOrPath);
+  // Object at the path "A/B/C" from a root, trying every same-named sibling; inactive ones only when asked.
+  static GameObject* FindPath(std::string_view path, bool includeInactive);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

@@ -52,6 +52,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.stderrOn && level >= s.stderrLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), e.text.c_str());
   if (s.history.size() >= kHistoryLimit) s.history.erase(s.history.begin(), s.history.begin() + kHistoryLimit / 2);
   s.history.push_back(e);
+  if (s.sinks.empty()) return;
   // Copy: a sink may remove itself.
   auto sinks = s.sinks;
   for (auto& [id, sink] : sinks) sink(e);

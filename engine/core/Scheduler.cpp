@@ -141,8 +141,6 @@ bool Scheduler::IsInvoking(const Component* owner, std::string_view name, bool a
 void Scheduler::RunInvokes() {
   auto& s = S();
   float now = Time::time();
-  std::vector<PendingInvoke*> due;
-  std::vector<std::uint64_t> ids;
   std::vector<PendingInvoke> snapshot;
   for (auto& p : s.invokes)
     if (p.due <= now) snapshot.push_back(p);

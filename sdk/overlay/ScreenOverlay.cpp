@@ -25,7 +25,6 @@ enum class Target { None, Close, Card, Banner };
 struct PointerState {
   bool owned = false;  // the press now held began on the overlay
   Target target = Target::None;
-  bool captured = false;
 };
 
 PointerState& P() {
@@ -70,8 +69,7 @@ void HandlePointer() {
     s.target = Under(at);
     s.owned = Modal() || s.target != Target::None;
   }
-  s.captured = Modal() || s.owned;
-  engine::Input::captured = s.captured;
+  engine::Input::captured = Modal() || s.owned;
   if (!s.owned || !engine::Input::RawMouseButtonUp(0)) return;
   const Target pressed = s.target;
   s.owned = false;
@@ -114,8 +112,6 @@ OverlayDrawer& TheDrawer() {
 }
 
 }  // namespace
-
-bool PointerCaptured() { return P().captured; }
 
 engine::Vector2 CloseButtonPoint() { return ToScreen(CurrentFullScreen().close.center(), Screen::height()); }
 

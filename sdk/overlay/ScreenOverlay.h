@@ -15,9 +15,6 @@ void InstallOverlay();
 
 namespace sdk::overlay {
 
-// The overlay has the pointer this frame: the game's UI events are held back.
-bool PointerCaptured();
-
 // Centre of the close button of a full-screen ad on the current screen, in screen pixels (origin
 // bottom-left), for scripts and tests.
 engine::Vector2 CloseButtonPoint();
