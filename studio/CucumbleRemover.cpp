@@ -1,0 +1,3 @@
+#include "studio/CucumbleRemover.h"
+
+void CucumbleRemover::OnPointDown() {}

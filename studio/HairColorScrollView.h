@@ -1,0 +1,65 @@
+#pragma once
+// The row of hair colours. The first three are free; the others carry a lock badge and are unlocked,
+// each for good, by a rewarded video. Locks live under the preference key "hairLock".
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/storage/Json.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class ScrollRect;
+}  // namespace engine
+class IntroCanvas;
+
+struct HairLockDate {
+  std::int32_t _Idx = 0;  // the colour's index in _HairColor
+  bool _isLock = false;
+  NOLU_JSON_FIELDS(_Idx, _isLock)
+};
+
+struct Hair {
+  std::vector<HairLockDate> _hairData;  // one entry per colour, in colour order
+  NOLU_JSON_FIELDS(_hairData)
+};
+
+class HairColorScrollView : public engine::Component {
+ public:
+  static constexpr std::string_view _hairLockKey = "hairLock";
+  static constexpr int kFreeColors = 3;
+
+  std::shared_ptr<engine::Prefab> _ColorSelectObj;  // colour button template, with an image
+  engine::Ref<engine::GameObject> _TargetHair;      // the doll's hair image
+  std::vector<std::shared_ptr<engine::Sprite>> _Hair;       // HAIR: one picture per colour
+  std::vector<std::shared_ptr<engine::Sprite>> _HairColor;  // HAIRCOLOR: the buttons' pictures
+  engine::Ref<engine::ScrollRect> _scroll;
+  std::shared_ptr<engine::Prefab> lockIconPref;     // lock badge template; its name contains "Rock"
+  engine::Ref<IntroCanvas> worldCanvas;
+  std::vector<engine::Ref<engine::Button>> _ADVbuttons;
+  engine::Ref<engine::Button> _ADVOK, _ADVNO;
+  Hair hairData;
+  bool isFirstLock = false;  // a stored record was read at start
+
+  void Start() override;
+
+  // Reads the lock record.
+  void InitHair();
+  // A colour button's click.
+  void TestFunc(engine::GameObject* _obj, int _idx, bool _isLock);
+  // Starts the rewarded video for a locked colour.
+  void OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool _isLock);
+  // The offer pop-up's refuse button.
+  void OnClick_ADV_No();
+  // Click sound, hides the pop-up.
+  bool OnClick_ADV_OK();
+
+  // Whether colour i counts as locked by the record in hand.
+  bool IsLocked(int _idx) const;
+};

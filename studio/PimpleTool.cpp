@@ -1,0 +1,3 @@
+#include "studio/PimpleTool.h"
+
+void PimpleTool::Update() {}

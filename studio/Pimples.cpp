@@ -1,0 +1,4 @@
+#include "studio/Pimples.h"
+
+void Pimples::Start() {}
+void Pimples::SetCollidersEnabled(bool on) {}
