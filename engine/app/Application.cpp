@@ -14,6 +14,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -87,6 +88,7 @@ Application::~Application() {
   Scheduler::Clear();
   MainThread::Clear();
   FrameHooks::ResetAll();
+  ClearApplicationStatics();
   SceneManager::Reset();
   Time::Reset();
   Screen::Reset();
