@@ -1,0 +1,127 @@
+#include "shell/MainSceneMgr.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "services/AdsManager.h"
+#include "services/AppReviewManager.h"
+#include "shell/GirlHolder.h"
+#include "shell/IntroCanvas.h"
+#include "shell/MakingMgr.h"
+#include "shell/WorldMgr.h"
+#include "studio/FaceMaskChecker.h"
+#include "studio/MakingCanvas.h"
+#include "studio/MakingStairBtn.h"
+
+namespace {
+
+// The four painted layers are neither shown nor painted (raw image and collider off).
+void SwitchOffPaintLayers() {
+  for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
+    const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
+                       dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
+    if (!layer) continue;
+    if (auto* raw = mask->GetComponent<engine::RawImage>()) raw->SetEnabled(false);
+    if (auto* col = mask->GetComponent<engine::MeshCollider>()) col->SetEnabled(false);
+  }
+}
+
+MakingStairBtn* StairButtons(IntroCanvas* canvas) {
+  if (!canvas || !canvas->m_MakingStairPannel) return nullptr;
+  return canvas->m_MakingStairPannel->GetComponentInChildren<MakingStairBtn>(true);
+}
+
+}  // namespace
+
+MainSceneMgr* MainSceneMgr::GetInst() { return _inst.Get("Main Scene Mgr Instance is NULL"); }
+
+void MainSceneMgr::Awake() { _inst.RegisterFirst(this); }
+
+void MainSceneMgr::Start() {
+  engine::Resources::UnloadUnusedAssets();
+  Invoke("SetOffLoadingPannel", kEntryDelay, [this] { SetOffLoadingPannel(); });
+}
+
+void MainSceneMgr::SetOffLoadingPannel() {
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  IntroCanvas* canvas = _WorldCanvas;
+  if (canvas) {
+    if (canvas->m_LoadingPannel) canvas->m_LoadingPannel->SetActive(false);
+    if (canvas->m_IntroPannel) canvas->m_IntroPannel->SetActive(false);
+    if (canvas->m_SettingPannel) canvas->m_SettingPannel->SetActive(true);
+  }
+  WorldMgr* world = WorldMgr::GetInst();
+  const bool sceneLoaded = false;
+  const bool returning = world && world->_checkPrevScene;
+  if (!sceneLoaded && !returning) {
+    if (canvas && canvas->m_SkinSelectPannel) canvas->m_SkinSelectPannel->SetActive(true);
+    CheckReview();
+  }
+  if (returning) {
+    MakingStairBtn* stairs = StairButtons(canvas);
+    for (int i = 0; stairs && i < world->_maxToolIdx; ++i) stairs->Next_Btn();
+    world->_checkPrevScene = false;
+    world->SetClothSceneNolu();
+  }
+  if (world && world->_checkLoadMainScene) {
+    if (!returning) {
+      MakingStairBtn* stairs = StairButtons(canvas);
+      for (int i = 0; stairs && i < world->_MainSceneIdx; ++i) stairs->Next_Btn();
+    }
+    if (world->_MainSceneIdx < 3) SwitchOffPaintLayers();
+  }
+  if (AdsManager* ads = AdsManager::Instance) {
+    ads->RequestBanner();
+    ads->WatchAdWithAppStart();
+  }
+}
+
+void MainSceneMgr::CheckReview() {
+  AppReviewManager* review = AppReviewManager::Instance;
+  if (!review || !review->CheckAppReview()) return;
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  if (_WorldCanvas) _WorldCanvas->ShowAppReviewAlertView();
+}
+
+void MainSceneMgr::OnWorldCanvasCalled() {
+  Invoke("LoadGirlHolder", kSkinDelay, [this] { LoadGirlHolder(); });
+}
+
+void MainSceneMgr::LoadGirlHolderOnLoaded() {
+  if (!_MakingCanvas) _MakingCanvas = engine::FindObjectOfType<MakingCanvas>(true);
+  MakingMgr* making = MakingMgr::GetInst();
+  std::optional<SpriteList> skins = making ? making->SpriteLoader(SpriteSelectorIDX::SKIN) : std::nullopt;
+  engine::Image* skin = nullptr;
+  if (_MakingCanvas) {
+    for (GirlHolder* holder : _MakingCanvas->GetComponentsInChildren<GirlHolder>(true))
+      for (engine::Image* img : holder->GetComponentsInChildren<engine::Image>(true))
+        if (img->gameObject()->name == "Skin") skin = img;
+  }
+  if (!skin) {
+    engine::Log::Error("Can not found Girl Skin");
+    return;
+  }
+  WorldMgr* world = WorldMgr::GetInst();
+  const int number = world ? world->SelectedNoluSkin : 0;
+  // A tampered save may carry a number outside the group; the doll keeps its skin then.
+  if (!skins || number < 0 || number >= int(skins->size()) || !(*skins)[size_t(number)]) {
+    engine::Log::Error("Skin number outside the skin group");
+    return;
+  }
+  skin->sprite = (*skins)[size_t(number)];
+}
+
+void MainSceneMgr::LoadGirlHolder() {
+  LoadGirlHolderOnLoaded();
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  if (_WorldCanvas) _WorldCanvas->OnOffLoadingPannel();
+  if (AdsManager* ads = AdsManager::Instance) {
+    ads->RequestBanner();
+    ads->WatchAdWithAppStart();
+  }
+  if (_WorldCanvas) _WorldCanvas->ShowMakingStairPannel();
+}

@@ -1,0 +1,43 @@
+#include "shell/SoundMgr.h"
+
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+
+SoundMgr* SoundMgr::GetInst() { return _inst.Get("_Sound Manager is Already Set"); }
+
+void SoundMgr::Awake() {
+  if (!_inst.LogAndLeave(this, "Sound Manager Alreadey Set Inst")) return;
+  _source = GetComponent<engine::AudioSource>();
+  engine::DontDestroyOnLoad(gameObject());
+}
+
+void SoundMgr::Start() {
+  if (_inst.get() != this) return;
+  if (_BgmSourcePref) {
+    if (engine::GameObject* bgm = engine::Instantiate(_BgmSourcePref)) {
+      _BgmSource = bgm->GetComponent<engine::AudioSource>();
+      engine::DontDestroyOnLoad(bgm);
+    }
+  }
+  if (_source) _source->clip = _btnSound;
+}
+
+void SoundMgr::OnClickSoundBtn() {
+  if (_source && _btnSound) _source->PlayOneShot(_btnSound);
+}
+
+void SoundMgr::OnOffSound() {
+  _Switch = !_Switch;
+  if (_source) _source->SetEnabled(_Switch);
+  if (_BgmSource) _BgmSource->mute = !_Switch;
+  if (engine::SceneManager::activeSceneName() == "ClothScene") {
+    if (_settingPannel) _settingPannel->sprite = _Switch ? _OnImg : _offimg;
+  } else {
+    if (smallSettingPannel) smallSettingPannel->sprite = _Switch ? _smallOn : _smallOff;
+  }
+}
