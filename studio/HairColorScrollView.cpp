@@ -1,9 +1,220 @@
 #include "studio/HairColorScrollView.h"
 
-void HairColorScrollView::Start() {}
-void HairColorScrollView::InitHair() {}
-void HairColorScrollView::TestFunc(engine::GameObject*, int, bool) {}
-void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject*, int, bool) {}
-void HairColorScrollView::OnClick_ADV_No() {}
-bool HairColorScrollView::OnClick_ADV_OK() { return true; }
-bool HairColorScrollView::IsLocked(int) const { return false; }
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "services/AdsManager.h"
+#include "shell/IntroCanvas.h"
+#include "shell/LocalizeManager.h"
+#include "shell/MakingMgr.h"
+#include "shell/SoundMgr.h"
+#if __has_include("slots/SaveLoadMgr.h")
+#include "slots/SaveLoadMgr.h"
+#define NOLU_HAVE_SLOTS 1
+#endif
+
+namespace {
+
+void ClickSound() {
+  if (SoundMgr* sound = SoundMgr::GetInst()) sound->OnClickSoundBtn();
+}
+
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+bool HairColorScrollView::LockedBy(const Hair& record, int _idx) {
+  if (_idx < 0) return true;
+  if (_idx < kFreeColors) return false;
+  bool found = false, locked = false;
+  for (const HairLockDate& e : record._hairData)
+    if (e._Idx == _idx) {
+      found = true;
+      locked = locked || e._isLock;
+    }
+  return !found || locked;
+}
+
+Hair HairColorScrollView::CompleteRecord(const Hair& stored, const std::vector<bool>& locks) {
+  Hair out;
+  const int n = static_cast<int>(locks.size());
+  for (int i = 0; i < n; ++i) out._hairData.push_back({i, static_cast<bool>(locks[i])});
+  for (const HairLockDate& e : stored._hairData)
+    if (e._Idx >= n) out._hairData.push_back(e);
+  return out;
+}
+
+bool HairColorScrollView::IsLocked(int _idx) const {
+  if (_idx >= 0 && _idx < static_cast<int>(_locks.size())) return _locks[_idx];
+  return isFirstLock ? LockedBy(hairData, _idx) : _idx >= kFreeColors || _idx < 0;
+}
+
+void HairColorScrollView::InitHair() {
+  hairData = Hair{};
+  isFirstLock = false;
+  _recordDamaged = false;
+  const std::string text = engine::PlayerPrefs::GetString(_hairLockKey);
+  if (text.empty()) return;
+  auto parsed = engine::FromJson<Hair>(text);
+  if (!parsed) {
+    engine::Log::Warning("hairLock record unreadable: " + parsed.error());
+    _recordDamaged = true;
+    return;
+  }
+  hairData = std::move(*parsed);
+  isFirstLock = true;
+}
+
+void HairColorScrollView::Start() {
+  InitHair();
+
+  if (!worldCanvas) worldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  if (worldCanvas && worldCanvas->m_ADVPannel) {
+    _ADVbuttons.clear();
+    for (engine::Button* b : worldCanvas->m_ADVPannel->GetComponentsInChildren<engine::Button>(true)) {
+      _ADVbuttons.push_back(b);
+      if (Contains(b->gameObject()->name, "Ok")) _ADVOK = b;
+      if (Contains(b->gameObject()->name, "No")) _ADVNO = b;
+    }
+  }
+  if (_ADVNO) {
+    engine::Ref<HairColorScrollView> self(this);
+    _noListener = _ADVNO->onClick.AddListener([self] {
+      if (self) self->OnClick_ADV_No();
+    });
+  }
+
+  if (!_scroll) _scroll = GetComponent<engine::ScrollRect>();
+  if (MakingMgr* mgr = MakingMgr::GetInst()) {
+    if (auto s = mgr->SpriteLoader(SpriteSelectorIDX::HAIR)) _Hair = std::move(*s);
+    if (auto s = mgr->SpriteLoader(SpriteSelectorIDX::HAIRCOLOR)) _HairColor = std::move(*s);
+  }
+
+  _locks.clear();
+  engine::Transform* content = _scroll && _scroll->content ? _scroll->content.get() : transform();
+  for (int i = 0; i < static_cast<int>(_HairColor.size()); ++i) {
+    const bool locked = isFirstLock ? LockedBy(hairData, i) : i >= kFreeColors;
+    _locks.push_back(locked);
+    engine::GameObject* go = engine::Instantiate(_ColorSelectObj, content);
+    if (!go) {
+      engine::Log::Error("HairColorScrollView: colour button template missing");
+      continue;
+    }
+    if (locked) engine::Instantiate(lockIconPref, go->transform());
+    if (auto* img = go->GetComponent<engine::Image>()) img->sprite = _HairColor[i];
+    auto* button = go->GetComponent<engine::Button>();
+    if (!button) button = go->AddComponent<engine::Button>();
+    engine::Ref<HairColorScrollView> self(this);
+    engine::Ref<engine::GameObject> obj(go);
+    button->onClick.AddListener([self, obj, i, locked] {
+      if (self) self->TestFunc(obj.get(), i, locked);
+    });
+  }
+
+  // A short record (colours added since it was written) becomes complete; a damaged one is left for
+  // the next unlock to replace, so nothing readable is thrown away on a guess.
+  if (!_recordDamaged) {
+    hairData = CompleteRecord(hairData, _locks);
+    StoreRecord();
+  }
+}
+
+void HairColorScrollView::OnDestroy() {
+  if (_ADVNO && _noListener) _ADVNO->onClick.RemoveListener(_noListener);
+}
+
+void HairColorScrollView::StoreRecord() const {
+  engine::PlayerPrefs::SetString(_hairLockKey, engine::ToJson(hairData));
+  engine::PlayerPrefs::Save();
+}
+
+void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isLock) {
+  ClickSound();
+  if (_isLock) {
+    if (worldCanvas) worldCanvas->OnClickADVPannel(true);
+    if (!_ADVOK) {
+      engine::Log::Warning("HairColorScrollView: the offer has no Ok button");
+      return;
+    }
+    _ADVOK->onClick.RemoveAllListeners();
+    engine::Ref<HairColorScrollView> self(this);
+    engine::Ref<engine::GameObject> obj(_obj);
+    _ADVOK->onClick.AddListener([self, obj, _idx] {
+      if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
+    });
+    return;
+  }
+#ifdef NOLU_HAVE_SLOTS
+  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_hairIdx = _idx;
+#endif
+  if (_idx < 0 || _idx >= static_cast<int>(_Hair.size())) {
+    engine::Log::Warning("HairColorScrollView: no hair picture for this colour");
+    return;
+  }
+  if (_TargetHair)
+    if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[_idx];
+}
+
+void HairColorScrollView::ShowLoadAd() const {
+  std::string text = "LoadAd";
+  if (LocalizeManager* loc = LocalizeManager::Instance)
+    if (auto t = loc->Localization("LoadAd")) text = *t;
+  if (worldCanvas) worldCanvas->ShowMessageAlert(text);
+}
+
+void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads) {
+    engine::Log::Error("AdsManager Instance is NULL");
+    ShowLoadAd();
+    return;
+  }
+  engine::Ref<HairColorScrollView> self(this);
+  engine::Ref<engine::GameObject> obj(_obj);
+  ads->WatchVideoWithGetItem([self, obj, _idx](AdsManager::AdsCallbackState state) {
+    if (!self) return;
+    switch (state) {
+      case AdsManager::AdsCallbackState::Loading: self->ShowLoadAd(); break;
+      case AdsManager::AdsCallbackState::Success: self->Unlock(obj.get(), _idx); break;
+      case AdsManager::AdsCallbackState::Fail: break;
+    }
+  });
+}
+
+void HairColorScrollView::Unlock(engine::GameObject* obj, int idx) {
+  if (idx < 0) return;
+  if (obj)
+    for (engine::Image* img : obj->GetComponentsInChildren<engine::Image>(true))
+      if (Contains(img->gameObject()->name, "Rock")) img->gameObject()->SetActive(false);
+  if (idx >= static_cast<int>(_locks.size())) _locks.resize(idx + 1, true);
+  _locks[idx] = false;
+  hairData = CompleteRecord(hairData, _locks);
+  _recordDamaged = false;
+  StoreRecord();
+  if (obj)
+    if (auto* button = obj->GetComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      engine::Ref<HairColorScrollView> self(this);
+      engine::Ref<engine::GameObject> ref(obj);
+      button->onClick.AddListener([self, ref, idx] {
+        if (self) self->TestFunc(ref.get(), idx, false);
+      });
+    }
+  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+}
+
+void HairColorScrollView::OnClick_ADV_No() {
+  ClickSound();
+  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+}
+
+bool HairColorScrollView::OnClick_ADV_OK() {
+  ClickSound();
+  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+  return true;
+}

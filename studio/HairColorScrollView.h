@@ -48,6 +48,7 @@ class HairColorScrollView : public engine::Component {
   bool isFirstLock = false;  // a stored record was read at start
 
   void Start() override;
+  void OnDestroy() override;
 
   // Reads the lock record.
   void InitHair();
@@ -62,4 +63,19 @@ class HairColorScrollView : public engine::Component {
 
   // Whether colour i counts as locked by the record in hand.
   bool IsLocked(int _idx) const;
+
+  // Lock state of colour i by a stored record: the free colours are always free, a colour that the
+  // record lacks is locked, and duplicate entries lock when any of them does.
+  static bool LockedBy(const Hair& record, int _idx);
+  // One entry per colour in colour order with the given states; entries for colours beyond the
+  // list are kept as they were.
+  static Hair CompleteRecord(const Hair& stored, const std::vector<bool>& locks);
+
+ private:
+  void StoreRecord() const;
+  void Unlock(engine::GameObject* obj, int idx);
+  void ShowLoadAd() const;
+  std::vector<bool> _locks;      // per colour, as built
+  bool _recordDamaged = false;   // the stored text could not be read; kept until an unlock rewrites it
+  int _noListener = 0;
 };

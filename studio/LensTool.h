@@ -91,4 +91,23 @@ class LensTool : public engine::Component {
   void OnPointDown_EyeBrow(engine::PointerEventData& data, int _idx, ColorButton* selectButton);
   void OnDrag_EyeBrow(engine::PointerEventData& data);
   void OnPointUp_EyeBrow(engine::PointerEventData& data);
+
+  // Brush size of a painted category's stroke, in texture pixels (0 for LENS).
+  static int BrushSizeOf(CATEGORY cate);
+  // The layer a painted category paints on (null for LENS or an unknown value).
+  Pinxel::Pinxel* LayerOf(CATEGORY cate) const;
+
+ private:
+  struct Stroke;
+  Stroke StrokeOf(CATEGORY cate);
+  Sprites* ButtonPicturesOf(CATEGORY cate);
+  const std::string& TagOf(CATEGORY cate) const;
+  void LoadGroup(Sprites& into, SpriteSelectorIDX group) const;
+  void BuildLensButtons();
+  void BuildPaintButtons(CATEGORY cate);
+  void SetUpLayer(CATEGORY cate);
+  void PlaceAtPointer(engine::GameObject* obj, const engine::PointerEventData& data) const;
+  void PressStroke(CATEGORY cate, engine::PointerEventData& data, int idx, ColorButton* button);
+  void DragStroke(CATEGORY cate, engine::PointerEventData& data);
+  void ReleaseStroke(CATEGORY cate, engine::PointerEventData& data);
 };

@@ -1,15 +1,94 @@
 #include "studio/SideViewObj.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/SoundMgr.h"
+#include "shell/TweenMgr.h"
 #include "studio/LensTool.h"
+#include "studio/OHBtnChecker.h"
+#include "studio/SwapToolBoard.h"
 
-void SideViewObj::Awake() {}
-void SideViewObj::Start() {}
-void SideViewObj::OnEnable() {}
-void SideViewObj::OnClickSideViewObj(int) {}
-void SideViewObj::DesClickSideViewObj() { isAlready = false; }
-void SideViewObj::DesReLoad() {}
-void SideViewObj::ActiveSideBar(int) {}
-void SideViewObj::ResetActive() {}
-LensTool* SideViewObj::_getLensTool() const { return _childTool_Lens.get(); }
+namespace {
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kOpenX = -247.0f;   // on the side view's edge
+constexpr float kClosedX = -50.0f;  // resting on the tool board
+
+bool ValidCategory(int c) { return c >= 0 && c <= static_cast<int>(CATEGORY::EYEBROW); }
+
+}  // namespace
+
+void SideViewObj::Awake() {
+  if (!_childTool_Lens) _childTool_Lens = GetComponentInChildren<LensTool>(true);
+}
+
+void SideViewObj::Start() {
+  if (!_childTool_Lens) _childTool_Lens = GetComponentInChildren<LensTool>(true);
+}
+
 engine::Animator* SideViewObj::animator() const { return GetComponent<engine::Animator>(); }
+
+LensTool* SideViewObj::_getLensTool() const { return _childTool_Lens.get(); }
+
+void SideViewObj::OnEnable() {
+  if (!_OHBtn) return;
+  if (auto* img = _OHBtn->GetComponent<engine::Image>(); img && _OHSprte.size() > 1) img->sprite = _OHSprte[1];
+  _OHBtn->transform()->SetParent(transform(), true);
+  TweenMgr::DoLocalMoveX(kOpenX, kSlideSeconds, _OHBtn->transform());
+}
+
+void SideViewObj::OnClickSideViewObj(int _Category) {
+  engine::Animator* anim = animator();
+  const bool shown = anim && anim->GetBool("isShow");
+  if (static_cast<int>(_cate) == _Category && shown && gameObject()->activeSelf()) return;
+  if (SoundMgr* sound = SoundMgr::GetInst()) sound->OnClickSoundBtn();
+  if (!gameObject()->activeSelf()) _isActiveSet = true;
+  gameObject()->SetActive(true);
+  if (_CreamMaskSet) _CreamMaskSet->SetActive(false);
+  _cate = static_cast<CATEGORY>(_Category);
+  anim = animator();
+
+  if (isAlready) {
+    if (_isActiveSet) {
+      _isActiveSet = false;
+      if (anim && !anim->GetBool("isShow")) {
+        DesReLoad();
+        anim->SetBool("isShow", true);
+        return;
+      }
+    }
+    if (anim) anim->SetTrigger("AlreadyIns");
+    return;
+  }
+  DesClickSideViewObj();
+  if (anim) anim->SetBool("isShow", true);
+  if (ValidCategory(_Category) && _childTool_Lens) _childTool_Lens->OnClickLensTool(_Category);
+  isAlready = true;
+}
+
+void SideViewObj::DesClickSideViewObj() {
+  if (engine::Animator* anim = animator()) anim->SetBool("isShow", false);
+  if (_childTool_Lens) _childTool_Lens->DesClickLensTool();
+  isAlready = false;
+}
+
+void SideViewObj::DesReLoad() {
+  if (!_childTool_Lens) return;
+  _childTool_Lens->DesClickLensTool();
+  if (ValidCategory(static_cast<int>(_cate))) _childTool_Lens->OnClickLensTool(static_cast<int>(_cate));
+}
+
+void SideViewObj::ActiveSideBar(int _test) {
+  if (_test == 1) DesReLoad();
+  else gameObject()->SetActive(true);
+}
+
+void SideViewObj::ResetActive() {
+  if (_OHBtn) {
+    if (auto* img = _OHBtn->GetComponent<engine::Image>(); img && !_OHSprte.empty()) img->sprite = _OHSprte[0];
+    if (_ParentTarget) _OHBtn->transform()->SetParent(_ParentTarget->transform(), true);
+    TweenMgr::DoLocalMoveX(kClosedX, kSlideSeconds, _OHBtn->transform());
+  }
+  gameObject()->SetActive(false);
+}
