@@ -30,4 +30,9 @@ class CucumbleTool : public engine::Component {
   void OnPointerDown();
   void OnPointerUp();
   const std::vector<engine::Ref<engine::GameObject>>& GetCucumbles() const { return _cucumble; }
+  // The slice a press carries: the first one that does not lie on an eye.
+  engine::GameObject* CurrentSlice() const;
+
+ private:
+  void SetSpotColliders(bool on);
 };

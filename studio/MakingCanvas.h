@@ -3,6 +3,7 @@
 // canvases by the tool table so that the paint engine paints under the tool, puts the tools back, opens
 // and closes the side view and keeps its panels clear of the banner.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -66,4 +67,14 @@ class MakingCanvas : public engine::Component {
   void ShowSideView(bool isShow);
   // Moves the listed panels' top edge below a shown banner, back to 0 when it goes.
   void OnLoadedBanner(bool isShow);
+
+ private:
+  void LoadTools();
+  std::shared_ptr<engine::Sprite> FindTool(std::string_view name) const;
+  Pinxel::Pinxel* CanvasOf(bool cream) const;
+  void ShowStatus(const std::shared_ptr<engine::Sprite>& picture);
+  void MoveToPointer(engine::RectTransform* target);
+
+  bool _held = false;  // the press picked the tool up (in-use picture, under the finger)
+  int _bannerListener = -1;
 };

@@ -45,4 +45,12 @@ class MakingStairBtn : public engine::Component {
   void SetCompletePref(engine::GameObject* _obj);
   void SetSideBar(engine::GameObject* _obj);
   void SetOHBtn(engine::GameObject* _obj);
+
+ private:
+  void ShowButton(int i, bool on);
+  SwapToolBoard* Board();
+  SideBarAnimator* SideBar();
+  void NextInDressingRoom();
+  void PrevInDressingRoom();
+  void ReturnToStudio();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The six tool boards of the studio: slides between them, applies the stage changes to the doll and,
 // past the last stage, hands the finished face to the cross-scene state and opens the dressing room.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,4 +54,14 @@ class SwapToolBoard : public engine::Component {
   int GetNowIdx() const { return _nowidx; }
   // Loads "ClothScene".
   void GoClothScene();
+
+ private:
+  void LookUpStair();
+  void CloseSideView();
+  void TakeOffCucumbles();
+  void SetBackground(int i);
+  void ApplyStageChange(int from, int to);
+  std::array<Pinxel::Pinxel*, 4> MakeupLayers() const;
+  void Slide(int i, float x);
+  void HandOver();
 };
