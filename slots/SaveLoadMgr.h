@@ -1,0 +1,90 @@
+#pragma once
+// The slot manager: saves the dressing-room design into the selected slot (record, layer pictures,
+// thumbnail), runs the slot browser of the save panel, deletes slots and loads a design back into
+// the scene it was saved in.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "slots/SlotData.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Prefab;
+class RectTransform;
+class Text;
+class Texture2D;
+}  // namespace engine
+class IntroCanvas;
+
+class SaveLoadMgr : public engine::Component {
+ public:
+  // Cross-scene hand-over of a load.
+  bool _checkSceneLoaded = false;
+  bool _isEqualSceneLoad = false;
+
+  // The design being worked on; other scenes write these as the player chooses.
+  int _SkinIdx = 0;
+  int _eyeIdx = 0;
+  int _hairIdx = 0;
+  int _BGIdx = 0;
+
+  // Selected slot (1-based) and page on show (1-based).
+  int _SaveIdx = 1;
+  int _slotIdx = 1;
+  int _SlotIdx() const { return _slotIdx; }
+  void _SlotIdx(int v) { _slotIdx = v; }
+
+  // Panel content, set by the save panel's builder.
+  engine::Ref<engine::Text> _idxMainTxt;
+  std::shared_ptr<engine::Prefab> _SlotPref;
+  std::vector<engine::Ref<engine::GameObject>> _Slots;
+  engine::Ref<engine::GameObject> _saveLoadPannel;
+  bool _isAlreadyInstSlot = false;
+  std::shared_ptr<engine::Texture2D> _TransImg;
+  engine::Ref<engine::GameObject> _SelectSkingPannel;
+  engine::Ref<IntroCanvas> _introcanvas;
+  std::vector<engine::Ref<engine::Image>> _MakingStairImgs;
+  std::vector<engine::Ref<engine::GameObject>> _SlidePan;
+
+  // The registered instance; logs "SaveLoadmgr is Null" and answers null when there is none.
+  static SaveLoadMgr* GetInst();
+
+  // Saving.
+  void SaveXml(int _SceneIdx);
+  engine::Routine CaptureScreenshotAsTexture();
+  void ReSetUp();
+  void SettingInfo_Skin(int _idx) { _SkinIdx = _idx; }
+  void SettingInfo_eye(int _idx) { _eyeIdx = _idx; }
+  void SettingInfo_hair(int _idx) { _hairIdx = _idx; }
+  void SettingInfo_BG(int _idx) { _BGIdx = _idx; }
+
+  // Browser.
+  void OnClickSLPannel();
+  void SettingInit();
+  void OnClickSlot(int _idx, int _idxOrigin);
+  void NextBtn_idx();
+  void PrevBtn_idx();
+  void Setting_idxSlot(int _idx) { _SaveIdx = _idx; }
+  void OnClickDeleteBtn();
+
+  // Loading.
+  void LoadData();
+  bool SetCheckSceneLoad(bool _isSet) { return _checkSceneLoaded = _isSet; }
+  bool CheckSceneLoad() const { return _checkSceneLoaded; }
+  void Set_isEqual(bool _check) { _isEqualSceneLoad = _check; }
+
+  // True while a save is between its first write and its clean-up.
+  bool IsSaving() const { return _saving; }
+
+  void Awake() override;
+
+ private:
+  static inline engine::Singleton<SaveLoadMgr> _inst;
+  bool _saving = false;
+};
