@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -35,12 +36,12 @@ std::shared_ptr<engine::Texture2D> Pattern() {
 }
 
 // A set-up canvas with the studio's lipstick brush: pattern circle of size 32, drawn with drawMode Pattern.
-Pinxel::Pinxel* StudioCanvas() {
+Pinxel::Pinxel* StudioCanvas(int size = kSize) {
   engine::Log::SetStderrEnabled(false);
   auto* go = engine::GameObject::Create("Layer");
   go->AddComponent<engine::MeshRenderer>()->sharedMaterial = engine::Material::Create("Layer");
   auto* canvas = go->AddComponent<Pinxel::Pinxel>();
-  canvas->tex = std::make_shared<engine::Texture2D>(kSize, kSize);
+  canvas->tex = std::make_shared<engine::Texture2D>(size, size);
   canvas->InitializeEverything();
   canvas->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), Pattern(), true, true, false, true);
   canvas->drawMode = Pinxel::DrawMode::Pattern;
@@ -78,6 +79,33 @@ void BM_StudioFrameUploadOnly(benchmark::State& state) {
   }
 }
 
+// The whole-canvas upload (a clear or undo, or any frame before dirty rectangles): everything the
+// canvas bytes go through before the renderer can draw them. bytes_per_second counts one canvas.
+void BM_CanvasUploadWhole(benchmark::State& state) {
+  engine::Application app(Headless());
+  const int size = static_cast<int>(state.range(0));
+  Pinxel::Pinxel* canvas = StudioCanvas(size);
+  for (auto _ : state) {
+    canvas->pixels[static_cast<std::size_t>(state.iterations() % 1024) * 4] ^= 1;
+    canvas->textureNeedsUpdate = true;
+    canvas->UpdateTexture();
+    benchmark::DoNotOptimize(canvas->tex->uploadedRGBA().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(canvas->pixels.size()));
+}
+
+// One plain copy of the canvas bytes, the yardstick of the upload.
+void BM_CanvasCopyOnce(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  std::vector<std::uint8_t> from(size * size * 4, 7), to(size * size * 4);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(from.size()));
+}
+
 void BM_UndoReplay(benchmark::State& state) {
   engine::Application app(Headless());
   Pinxel::Pinxel* canvas = StudioCanvas();
@@ -88,7 +116,7 @@ void BM_UndoReplay(benchmark::State& state) {
   const auto strokes = static_cast<int>(state.range(0));
   for (int s = 0; s < strokes; ++s) {
     auto step = std::make_shared<Pinxel::UStep>();
-    step->type = 1;
+    step->type = Pinxel::StepKind::RoundOrPattern;
     step->SetStepPropertiesFromEngine(*canvas);
     for (int i = 0; i < 10; ++i) {
       step->drawCoordinates.push_back({static_cast<float>((s * 37 + i * 11) % kSize), static_cast<float>((s * 91 + i * 7) % kSize)});
@@ -104,6 +132,8 @@ void BM_UndoReplay(benchmark::State& state) {
 
 BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StudioFrameUploadOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasUploadWhole)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasCopyOnce)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoReplay)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

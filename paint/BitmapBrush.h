@@ -3,20 +3,12 @@
 #include <cstdint>
 
 #include "paint/PaintTypes.h"
+#include "paint/StampParams.h"
 
 namespace Pinxel {
 
-// Settings of one bitmap stamp, copied from the canvas.
-struct BitmapStamp {
-  BrushProperties brushMode = BrushProperties::Default;  // target colour: clear, paint, brush pixel, pattern
-  bool useAdditiveColors = true;
-  bool useCustomBrushAlpha = true;
-  float brushAlphaStrength = 1.0f;
-  engine::Color32 paintColor{255, 0, 0, 255};
-  engine::Color32 clearColor{255, 255, 255, 255};
-  bool canDrawOnBlack = true;
-  LockView lock;
-};
+// The bitmap stamp reads brushMode, the blend, paint and clear colours, black and lock.
+using BitmapStamp = StampParams;
 
 // Stamps `brush` with its pixel (j, i) over canvas pixel (px - widthHalf + j, py - widthHalf + i).
 // Skipped: pixels outside the canvas, brush pixels of alpha 0, black canvas pixels when black is

@@ -21,6 +21,31 @@ constexpr std::size_t PictureBytes(int width, int height) {
   return (width <= 0 || height <= 0) ? 0 : static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
+// A rectangle of canvas pixels, [x0, x1) x [y0, y1); empty when either side is not positive.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  // The smallest box holding both.
+  void Add(const PixelBox& o) {
+    if (o.empty()) return;
+    if (empty()) {
+      *this = o;
+      return;
+    }
+    x0 = x0 < o.x0 ? x0 : o.x0;
+    y0 = y0 < o.y0 ? y0 : o.y0;
+    x1 = x1 > o.x1 ? x1 : o.x1;
+    y1 = y1 > o.y1 ? y1 : o.y1;
+  }
+  // Cut to [0, width) x [0, height).
+  PixelBox ClippedTo(int width, int height) const {
+    PixelBox b{x0 < 0 ? 0 : x0, y0 < 0 ? 0 : y0, x1 > width ? width : x1, y1 > height ? height : y1};
+    return b.empty() ? PixelBox{} : b;
+  }
+};
+
 // A writable canvas: the pixel buffer and the size it is addressed with (texWidth x texHeight).
 struct CanvasView {
   std::span<std::uint8_t> pixels;

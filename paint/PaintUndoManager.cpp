@@ -63,6 +63,8 @@ void PaintUndoManager::UndoRedrawSteps() {
   if (!canvas) return;
   UStep remembered;
   remembered.SetStepPropertiesFromEngine(*canvas);
+  // The replayed strokes rebuild their own lock masks; the one the player has now stays.
+  std::vector<std::uint8_t> lockMask = canvas->lockMaskPixels;
   // Oldest first: the stack as a vector is already in that order.
   const std::vector<std::shared_ptr<UStep>> replay = std::move(steps);
   steps.clear();
@@ -71,7 +73,8 @@ void PaintUndoManager::UndoRedrawSteps() {
     DrawStep(*canvas, *step);
     steps.push_back(step);
   }
-  if (canvas->tex && canvas->tex->LoadRawTextureData(canvas->pixels)) canvas->tex->Apply(false);
+  canvas->lockMaskPixels = std::move(lockMask);
+  canvas->UploadCanvas(true);
   remembered.SetPropertiesFromStep(*canvas);
 }
 
@@ -83,46 +86,38 @@ void PaintUndoManager::RedoLastStep() {
   redoSteps.pop_back();
   UStep remembered;
   remembered.SetStepPropertiesFromEngine(*canvas);
+  std::vector<std::uint8_t> lockMask = canvas->lockMaskPixels;
   step->SetPropertiesFromStep(*canvas);
   DrawStep(*canvas, *step);
-  if (canvas->tex && canvas->tex->LoadRawTextureData(canvas->pixels)) canvas->tex->Apply(false);
+  canvas->lockMaskPixels = std::move(lockMask);
+  canvas->UploadCanvas(true);
   steps.push_back(std::move(step));
   remembered.SetPropertiesFromStep(*canvas);
   doingWork = false;
 }
 
 void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step) {
-  auto each = [&](auto&& draw) {
-    for (const engine::Vector2& p : step.drawCoordinates) draw(TruncateToInt(p.x), TruncateToInt(p.y));
-  };
-  switch (step.type) {
-    case 0:
-      if (step.brushMode == BrushProperties::Pattern || step.brushMode == BrushProperties::Default) {
-        canvas.ReadCurrentCustomBrush();
-        if (step.brushMode == BrushProperties::Pattern) canvas.ReadCurrentCustomPattern(step.patternTexture);
-        each([&](int x, int y) { canvas.DrawCustomBrush2(x, y); });
-      }
-      break;
-    case 1:
-      // The live stroke of drawMode Pattern stamped pattern circles whatever brushMode was, so its
-      // replay does too rather than turning them into round stamps in paintColor.
-      if (step.brushMode == BrushProperties::Pattern || step.drawMode == DrawMode::Pattern) {
-        canvas.ReadCurrentCustomPattern(step.patternTexture);
-        each([&](int x, int y) { canvas.DrawPatternCircle(x, y); });
-      } else if (step.brushMode == BrushProperties::Default) {
-        each([&](int x, int y) { canvas.DrawCircle(x, y); });
-      }
-      break;
-    case 2:
-      each([&](int x, int y) {
-        if (step.useTreshold) {
-          step.useMaskLayerOnly ? canvas.FloodFillMaskOnlyWithThreshold(x, y) : canvas.FloodFillWithTreshold(x, y);
-        } else {
-          step.useMaskLayerOnly ? canvas.FloodFillMaskOnly(x, y) : canvas.FloodFill(x, y);
-        }
-      });
-      break;
-    default: break;
+  // The brush and pattern pictures may have been read again for later strokes.
+  if (step.drawMode == DrawMode::CustomBrush) canvas.ReadCurrentCustomBrush();
+  if (step.brushMode == BrushProperties::Pattern || step.drawMode == DrawMode::Pattern) {
+    canvas.ReadCurrentCustomPattern(step.patternTexture);
+  }
+  auto pixel = [](engine::Vector2 p) { return std::pair{TruncateToInt(p.x), TruncateToInt(p.y)}; };
+  if (!step.actionsRecorded) {
+    for (const engine::Vector2& p : step.drawCoordinates) {
+      const auto [x, y] = pixel(p);
+      canvas.ApplyDrawMode(x, y);
+    }
+    return;
+  }
+  // What the live stroke did, in its order, through the operations it used.
+  for (const StrokeAction& action : step.actions) {
+    const auto [x, y] = pixel(action.at);
+    switch (action.kind) {
+      case StrokeAction::Kind::Lock: canvas.CreateAreaLockMask(x, y); break;
+      case StrokeAction::Kind::Stamp: canvas.ApplyDrawMode(x, y); break;
+      case StrokeAction::Kind::Join: canvas.JoinSamples(action.from, action.at); break;
+    }
   }
 }
 

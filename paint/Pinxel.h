@@ -25,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "paint/FloodFill.h"
 #include "paint/PaintTypes.h"
+#include "paint/StampParams.h"
+#include "paint/UStep.h"
 
 namespace engine {
 class Material;
@@ -33,7 +35,6 @@ class Material;
 namespace Pinxel {
 
 class PaintUndoManager;
-struct UStep;
 
 class Pinxel : public engine::Component {
  public:
@@ -121,6 +122,10 @@ class Pinxel : public engine::Component {
   void SetMaskTextureMode();
   // Uploads the buffer if it changed since the last upload.
   void UpdateTexture();
+  // Loads pixels into tex and uploads it now: the one way the canvas bytes reach the texture. Only
+  // the rectangle painted since the last upload goes when that is all that changed.
+  // `whole` uploads every pixel, for callers that replaced the picture.
+  void UploadCanvas(bool whole = false);
 
   // --- Pictures and counters (PinxelPictures.cpp) ---
   // A new mask picture: transparent black where the source's alpha is above 0.5, opaque black elsewhere.
@@ -178,17 +183,33 @@ class Pinxel : public engine::Component {
   void LockAreaFillWithThresholdMaskOnly(int x, int y);
   bool CompareThreshold(std::uint8_t a, std::uint8_t b) const;
 
-  // The operation of drawMode at pixel (x, y); false (with a warning) for an unknown mode.
+  // The operation of drawMode at pixel (x, y); false (with a warning) for an unknown mode. The live
+  // stroke, the multi-touch loop, ImmediateDraw and undo replay all paint a sample through it.
   bool ApplyDrawMode(int x, int y);
-  // The undo step type for the current drawMode.
-  int StepTypeForDrawMode() const;
+  // The line that gap filling draws between two samples in the current drawMode; false when the
+  // mode draws none (flood fill, unknown modes).
+  bool JoinSamples(engine::Vector2 from, engine::Vector2 to);
+  // The undo step kind for the current drawMode.
+  StepKind StepKindForDrawMode() const;
+  // The settings every stamp, line and fill reads from the canvas.
+  StampParams CurrentStamp() const;
+  // The rectangle of pixels changed since the last upload (x1, y1 exclusive); empty when nothing
+  // changed or when a change came from outside the canvas's own operations.
+  PixelBox changedSinceUpload() const { return changed_; }
 
  private:
   engine::Material* CanvasMaterial() const;
   CanvasView canvasView() { return {pixels, texWidth, texHeight}; }
   PatternView patternView();
   LockView lockView() const { return {useLockArea, lockMaskPixels}; }
-  void UploadPixels();
+  // Records a change the canvas's own operations made, for the next upload.
+  void NoteChanged(long long x0, long long y0, long long x1, long long y1);
+  void NoteChangedAround(long long x, long long y, long long radius) {
+    NoteChanged(x - radius, y - radius, x + radius, y + radius);
+  }
+  void NoteChangedEverywhere() { NoteChanged(0, 0, texWidth, texHeight); }
+  // Sets textureNeedsUpdate for a change already noted.
+  void FlagNotedChange();
   void RunFillKind(FillKind kind, int x, int y);
   bool PatternReady(const char* who);
   // Stroke loop pieces.
@@ -205,6 +226,9 @@ class Pinxel : public engine::Component {
   std::size_t patternRowsSize_ = 0;
   int patternRowsWidth_ = 0, patternRowsHeight_ = 0;
   RegionWalk walk_;
+  PixelBox changed_;
+  // textureNeedsUpdate was set by the canvas's own operations, whose changes are all in changed_.
+  bool changesNoted_ = false;
   bool patternWarned_ = false;
   bool cameraWarned_ = false;
 };

@@ -14,21 +14,6 @@ namespace Pinxel {
 
 using engine::Log;
 
-namespace {
-
-RoundStamp RoundStampOf(const Pinxel& canvas) {
-  RoundStamp s;
-  s.brushSize = canvas.brushSize;
-  s.useAdditiveColors = canvas.useAdditiveColors;
-  s.brushAlphaStrength = canvas.brushAlphaStrength;
-  s.paintColor = canvas.paintColor;
-  s.canDrawOnBlack = canvas.canDrawOnBlack;
-  s.lock = {canvas.useLockArea, canvas.lockMaskPixels};
-  return s;
-}
-
-}  // namespace
-
 bool Pinxel::SetVectorBrush(VectorBrush /*type*/, int size, engine::Color brushColor,
                             const std::shared_ptr<engine::Texture2D>& pattern, bool isAditiveBrush,
                             bool brushCanDrawOnBlack, bool usesLockMasks, bool useBrushAlpha) {
@@ -120,12 +105,34 @@ bool Pinxel::PatternReady(const char* who) {
   return false;
 }
 
-void Pinxel::DrawCircle(int x, int y) { DrawRoundStamp(canvasView(), RoundStampOf(*this), x, y); }
+StampParams Pinxel::CurrentStamp() const {
+  StampParams s;
+  s.brushSize = brushSize;
+  s.brushMode = brushMode;
+  s.useAdditiveColors = useAdditiveColors;
+  s.useCustomBrushAlpha = useCustomBrushAlpha;
+  s.brushAlphaStrength = brushAlphaStrength;
+  s.paintColor = paintColor;
+  s.clearColor = clearColor;
+  s.canDrawOnBlack = canDrawOnBlack;
+  s.paintThreshold = paintThreshold;
+  s.lock = lockView();
+  return s;
+}
+
+void Pinxel::DrawCircle(int x, int y) {
+  if (brushSize <= 0) return;
+  NoteChangedAround(x, y, brushSize);
+  DrawRoundStamp(canvasView(), CurrentStamp(), x, y);
+}
 
 void Pinxel::DrawLine(engine::Vector2 start, engine::Vector2 end) {
-  const RoundStamp stamp = RoundStampOf(*this);
+  const RoundStamp stamp = CurrentStamp();
   const CanvasView canvas = canvasView();
-  WalkLine(start, end, brushSize, [&](int x, int y) { DrawRoundStamp(canvas, stamp, x, y); });
+  WalkLine(start, end, brushSize, [&](int x, int y) {
+    if (stamp.brushSize > 0) NoteChangedAround(x, y, stamp.brushSize);
+    DrawRoundStamp(canvas, stamp, x, y);
+  });
 }
 
 void Pinxel::DrawPoint(int offset) {
@@ -134,6 +141,7 @@ void Pinxel::DrawPoint(int offset) {
     return;
   }
   StoreColor(pixels.data() + offset, paintColor);
+  if (texWidth > 0) NoteChanged(offset / 4 % texWidth, offset / 4 / texWidth, offset / 4 % texWidth + 1, offset / 4 / texWidth + 1);
 }
 
 void Pinxel::DrawPoint(int x, int y) {
@@ -142,6 +150,7 @@ void Pinxel::DrawPoint(int x, int y) {
     Log::Warning("PNX: DrawPoint outside the canvas");
     return;
   }
+  NoteChanged(x, y, x + 1, y + 1);
   if (brushMode != BrushProperties::Pattern) {
     StoreColor(canvas.at(x, y), paintColor);
   } else if (PatternReady("DrawPoint")) {
@@ -151,7 +160,8 @@ void Pinxel::DrawPoint(int x, int y) {
 
 void Pinxel::DrawPatternCircle(int x, int y) {
   if (brushSize <= 0 || !PatternReady("DrawPatternCircle")) return;
-  DrawPatternStamp(canvasView(), RoundStampOf(*this), patternView(), x, y);
+  NoteChangedAround(x, y, brushSize);
+  DrawPatternStamp(canvasView(), CurrentStamp(), patternView(), x, y);
 }
 
 void Pinxel::DrawCustomBrush2(int px, int py) {
@@ -163,16 +173,9 @@ void Pinxel::DrawCustomBrush2(int px, int py) {
     return;
   }
   if (brushMode == BrushProperties::Pattern && !PatternReady("DrawCustomBrush2")) return;
-  BitmapStamp s;
-  s.brushMode = brushMode;
-  s.useAdditiveColors = useAdditiveColors;
-  s.useCustomBrushAlpha = useCustomBrushAlpha;
-  s.brushAlphaStrength = brushAlphaStrength;
-  s.paintColor = paintColor;
-  s.clearColor = clearColor;
-  s.canDrawOnBlack = canDrawOnBlack;
-  s.lock = lockView();
-  DrawBitmapStamp(canvasView(), s, brush, customBrushWidthHalf,
+  NoteChanged(px - customBrushWidthHalf, py - customBrushWidthHalf, px - customBrushWidthHalf + customBrushWidth,
+              py - customBrushWidthHalf + customBrushHeight);
+  DrawBitmapStamp(canvasView(), CurrentStamp(), brush, customBrushWidthHalf,
                   brushMode == BrushProperties::Pattern ? patternView() : PatternView{}, px, py);
 }
 
@@ -182,10 +185,13 @@ void Pinxel::DrawLineWithBrush(engine::Vector2 start, engine::Vector2 end) {
 
 void Pinxel::DrawLineWithPattern(engine::Vector2 start, engine::Vector2 end) {
   if (!PatternReady("DrawLineWithPattern")) return;
-  const RoundStamp stamp = RoundStampOf(*this);
+  const RoundStamp stamp = CurrentStamp();
   const CanvasView canvas = canvasView();
   const PatternView pattern = patternView();
-  WalkLine(start, end, brushSize, [&](int x, int y) { DrawPatternStamp(canvas, stamp, pattern, x, y); });
+  WalkLine(start, end, brushSize, [&](int x, int y) {
+    if (stamp.brushSize > 0) NoteChangedAround(x, y, stamp.brushSize);
+    DrawPatternStamp(canvas, stamp, pattern, x, y);
+  });
 }
 
 }  // namespace Pinxel

@@ -17,7 +17,10 @@ bool Pinxel::SetFloodFIllBrush(engine::Color floodColor, bool usesLockMasks) {
 
 void Pinxel::RunFillKind(FillKind kind, int x, int y) {
   Log::Info(FillLogName(kind));
-  const FillSettings settings{paintColor, canDrawOnBlack, paintThreshold};
+  const StampParams now = CurrentStamp();
+  const FillSettings settings{now.paintColor, now.canDrawOnBlack, now.paintThreshold};
+  // A fill may reach any pixel; its area is not worth tracking for one upload.
+  if (FillPaints(kind)) NoteChangedEverywhere();
   const FillResult result = RunFill(kind, canvasView(), maskPixels, lockMaskPixels, settings, x, y, walk_);
   if (result.outcome == FillOutcome::MissingMask) {
     Log::Warning("PNX: " + std::string(FillLogName(kind)) + " needs a mask layer of the canvas's size; nothing changed");

@@ -160,12 +160,12 @@ void Pinxel::ClearImage() {
   }
   const std::uint8_t color[4] = {clearColor.r, clearColor.g, clearColor.b, clearColor.a};
   for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) std::memcpy(pixels.data() + i, color, 4);
-  UploadPixels();
+  UploadCanvas(true);
 }
 
 void Pinxel::ClearImageWithImage() {
   std::copy_n(clearPixels.begin(), std::min(clearPixels.size(), pixels.size()), pixels.begin());
-  if (tex && tex->LoadRawTextureData(clearPixels)) tex->Apply(false);
+  UploadCanvas(true);
 }
 
 void Pinxel::ReadMaskImage() {
@@ -224,7 +224,7 @@ bool Pinxel::SetDrawingTexture(const std::shared_ptr<engine::Texture2D>& picture
     return true;
   }
   pixels = std::move(next);
-  UploadPixels();
+  UploadCanvas(true);
   if (engine::Material* material = CanvasMaterial()) material->SetTexture(targetTexture, tex);
   texWidth = picture->width();
   texHeight = picture->height();
@@ -239,14 +239,32 @@ bool Pinxel::SetDrawingTexture(const std::shared_ptr<engine::Texture2D>& picture
   return true;
 }
 
-void Pinxel::UploadPixels() {
-  if (tex && tex->LoadRawTextureData(pixels)) tex->Apply(false);
+void Pinxel::NoteChanged(long long x0, long long y0, long long x1, long long y1) {
+  auto clamp = [](long long v, int hi) { return static_cast<int>(v < 0 ? 0 : (v > hi ? hi : v)); };
+  changed_.Add({clamp(x0, texWidth), clamp(y0, texHeight), clamp(x1, texWidth), clamp(y1, texHeight)});
+}
+
+void Pinxel::FlagNotedChange() {
+  // A flag raised elsewhere stands for changes the canvas cannot see, so that upload stays whole.
+  if (textureNeedsUpdate && !changesNoted_) NoteChangedEverywhere();
+  textureNeedsUpdate = true;
+  changesNoted_ = true;
+}
+
+void Pinxel::UploadCanvas(bool whole) {
+  if (whole) NoteChangedEverywhere();
+  const PixelBox box = changed_.ClippedTo(texWidth, texHeight);
+  changed_ = {};
+  // After a whole upload a flag still raised has nothing left to send.
+  changesNoted_ = whole;
+  if (!tex || box.empty()) return;
+  if (tex->LoadRawTextureData(pixels)) tex->Apply(false);
 }
 
 void Pinxel::UpdateTexture() {
   if (!textureNeedsUpdate) return;
   textureNeedsUpdate = false;
-  UploadPixels();
+  UploadCanvas(!changesNoted_);
 }
 
 }  // namespace Pinxel

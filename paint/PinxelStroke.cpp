@@ -48,21 +48,14 @@ bool Pinxel::RayFromScreen(Vector3 screen, bool ownColliderOnly) {
 
 bool Pinxel::Mirrored() const { return transform()->eulerAngles().y > 170.0f; }
 
-int Pinxel::StepTypeForDrawMode() const {
-  switch (drawMode) {
-    case DrawMode::CustomBrush: return 0;
-    case DrawMode::Default:
-    case DrawMode::Pattern: return 1;
-    case DrawMode::FloodFill: return 2;
-  }
-  return 0;
-}
+StepKind Pinxel::StepKindForDrawMode() const { return StepKindOf(drawMode); }
 
 void Pinxel::OpenUndoStep() {
   drawUndoStep = std::make_shared<UStep>();
-  drawUndoStep->type = StepTypeForDrawMode();
+  drawUndoStep->type = StepKindForDrawMode();
   drawUndoStep->SetStepPropertiesFromEngine(*this);
   drawUndoStep->drawCoordinates.clear();
+  drawUndoStep->actionsRecorded = true;
 }
 
 bool Pinxel::ApplyDrawMode(int x, int y) {
@@ -75,16 +68,22 @@ bool Pinxel::ApplyDrawMode(int x, int y) {
       }
       return true;
     case DrawMode::CustomBrush: DrawCustomBrush2(x, y); return true;
-    case DrawMode::FloodFill:
-      if (useThreshold) {
-        useMaskLayerOnly ? FloodFillMaskOnlyWithThreshold(x, y) : FloodFillWithTreshold(x, y);
-      } else {
-        useMaskLayerOnly ? FloodFillMaskOnly(x, y) : FloodFill(x, y);
-      }
-      return true;
+    case DrawMode::FloodFill: RunFillKind(ChooseFloodFill(useThreshold, useMaskLayerOnly), x, y); return true;
     case DrawMode::Pattern: DrawPatternCircle(x, y); return true;
   }
   Log::Warning("PNX: Unknown drawing mode:" + std::to_string(static_cast<std::int32_t>(drawMode)));
+  return false;
+}
+
+bool Pinxel::JoinSamples(Vector2 from, Vector2 to) {
+  switch (drawMode) {
+    case DrawMode::Pattern: DrawLineWithPattern(from, to); return true;
+    case DrawMode::CustomBrush: DrawLineWithBrush(from, to); return true;
+    // The round brush joins whatever brushMode is, so a pattern brush set up by SetVectorBrush is
+    // joined in paintColor.
+    case DrawMode::Default: DrawLine(from, to); return true;
+    case DrawMode::FloodFill: return false;
+  }
   return false;
 }
 
@@ -116,7 +115,10 @@ void Pinxel::PointerLoop() {
     Input::multiTouchEnabled = false;
     const Vector2 at = pixelOfHit(false);
     CreateAreaLockMask(TruncateToInt(at.x), TruncateToInt(at.y));
-    if (undoEnabled) OpenUndoStep();
+    if (undoEnabled) {
+      OpenUndoStep();
+      drawUndoStep->actions.push_back({StrokeAction::Kind::Lock, {}, at});
+    }
   }
 
   if (held && touches <= 1) {
@@ -139,10 +141,14 @@ void Pinxel::PointerLoop() {
         paint = useAdditiveColors;
       }
     }
-    if (paint && ApplyDrawMode(TruncateToInt(pixelUV.x), TruncateToInt(pixelUV.y))) textureNeedsUpdate = true;
+    const bool painted = paint && ApplyDrawMode(TruncateToInt(pixelUV.x), TruncateToInt(pixelUV.y));
+    if (painted) FlagNotedChange();
     if (undoEnabled) {
       if (!drawUndoStep) OpenUndoStep();
       drawUndoStep->drawCoordinates.push_back(pixelUV);
+      // A still sample of a replacing brush, the first sample back on the canvas and samples of an
+      // unknown mode are listed but painted nothing, so the replay must not paint them either.
+      if (painted) drawUndoStep->actions.push_back({StrokeAction::Kind::Stamp, {}, pixelUV});
     }
   }
 
@@ -152,16 +158,12 @@ void Pinxel::PointerLoop() {
   }
 
   if (connectBrushStokes && Vector2::Distance(pixelUVOld, pixelUV) > static_cast<float>(brushSize) && touches <= 1) {
-    if (touches == 1 && Input::GetTouch(0).phase != engine::TouchPhase::Stationary) {
-      switch (drawMode) {
-        case DrawMode::Pattern: DrawLineWithPattern(pixelUVOld, pixelUV); break;
-        case DrawMode::CustomBrush: DrawLineWithBrush(pixelUVOld, pixelUV); break;
-        case DrawMode::Default: DrawLine(pixelUVOld, pixelUV); break;
-        default: break;
-      }
+    if (touches == 1 && Input::GetTouch(0).phase != engine::TouchPhase::Stationary &&
+        JoinSamples(pixelUVOld, pixelUV) && undoEnabled && drawUndoStep) {
+      drawUndoStep->actions.push_back({StrokeAction::Kind::Join, pixelUVOld, pixelUV});
     }
     pixelUVOld = pixelUV;
-    textureNeedsUpdate = true;
+    FlagNotedChange();
   }
 
   if (released && touches <= 1 && drawEnabled && drawUndoStep && undoEnabled) {
@@ -208,12 +210,12 @@ void Pinxel::MultiTouchLoop() {
       previous = current;
       current = sample();
       ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y));
-      textureNeedsUpdate = true;
+      FlagNotedChange();
     }
     if (began) previous = current;
     if (connectBrushStokes && Vector2::Distance(previous, current) > static_cast<float>(brushSize)) {
       ApplyDrawMode(TruncateToInt(current.x), TruncateToInt(current.y));
-      textureNeedsUpdate = true;
+      FlagNotedChange();
       previous = current;
     }
   }
@@ -239,7 +241,7 @@ void Pinxel::ImmediateDraw(engine::Transform* source) {
   const int x = TruncateToInt(u * static_cast<float>(texWidth));
   const int y = TruncateToInt(hit.textureCoord.y * static_cast<float>(texHeight));
   ApplyDrawMode(x, y);
-  textureNeedsUpdate = true;
+  FlagNotedChange();
   UpdateTexture();
 }
 

@@ -5,6 +5,16 @@
 
 namespace Pinxel {
 
+StepKind StepKindOf(DrawMode mode) {
+  switch (mode) {
+    case DrawMode::CustomBrush: return StepKind::BitmapBrush;
+    case DrawMode::Default:
+    case DrawMode::Pattern: return StepKind::RoundOrPattern;
+    case DrawMode::FloodFill: return StepKind::FloodFill;
+  }
+  return StepKind::BitmapBrush;
+}
+
 void UStep::SetStepPropertiesFromEngine(const Pinxel& canvas) {
   brushMode = canvas.brushMode;
   drawMode = canvas.drawMode;

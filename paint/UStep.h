@@ -1,5 +1,7 @@
 #pragma once
-// One finished stroke as undo keeps it: the brush settings it was painted with and its samples.
+// One finished stroke as undo keeps it: the brush settings it was painted with, its samples, and what
+// the live stroke did with them, so that a replay paints the very same pixels.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,8 +14,23 @@ namespace Pinxel {
 
 class Pinxel;
 
+// The kind of stroke a step holds, decided by drawMode when the step opens (32-bit values 0, 1, 2).
+enum class StepKind : std::int32_t { BitmapBrush = 0, RoundOrPattern = 1, FloodFill = 2 };
+
+// The step kind a stroke in this draw mode records; unknown modes count as bitmap strokes.
+StepKind StepKindOf(DrawMode mode);
+
+// One thing the live stroke did to the canvas, in order: a lock fill at the stroke's start, the
+// operation of drawMode at a sample, or the line that joined two samples.
+struct StrokeAction {
+  enum class Kind : std::uint8_t { Lock, Stamp, Join };
+  Kind kind = Kind::Stamp;
+  engine::Vector2 from;  // Join only: the previous sample
+  engine::Vector2 at;    // the sample (pixel units, unrounded)
+};
+
 struct UStep {
-  int type = 0;  // 0 bitmap brush stroke, 1 round or pattern stroke, 2 flood fill
+  StepKind type = StepKind::BitmapBrush;
   BrushProperties brushMode = BrushProperties::Default;
   DrawMode drawMode = DrawMode::Default;
   int brushSize = 0;
@@ -30,6 +47,10 @@ struct UStep {
   bool useMaskImage = false;
   float brushAlphaStrength = 1.0f;
   std::vector<engine::Vector2> drawCoordinates;  // pixel units, in order
+
+  // Filled by the stroke loop. A step built elsewhere has none and replays drawMode at every sample.
+  std::vector<StrokeAction> actions;
+  bool actionsRecorded = false;
 
   // Copies the canvas's brush settings into the step.
   void SetStepPropertiesFromEngine(const Pinxel& canvas);

@@ -158,7 +158,7 @@ TEST_F(StrokeTest, FinishedStrokeGoesToTheUndoManager) {
   Stroke({ScreenOf(5, 5), ScreenOf(5, 5), ScreenOf(9, 7)});
   ASSERT_EQ(manager->steps.size(), 1u);
   const Pinxel::UStep& step = *manager->steps[0];
-  EXPECT_EQ(step.type, 1);
+  EXPECT_EQ(step.type, Pinxel::StepKind::RoundOrPattern);
   ASSERT_EQ(step.drawCoordinates.size(), 3u) << "every held frame's sample, the still one too";
   EXPECT_NEAR(step.drawCoordinates[0].x, 5.5f, 1e-3);
   EXPECT_EQ(step.drawCoordinates[1], step.drawCoordinates[0]);

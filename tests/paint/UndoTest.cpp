@@ -73,16 +73,6 @@ TEST_F(UndoTest, UndoReplaysTheRestAndRedoDrawsTheStepAgain) {
   EXPECT_TRUE(undo->redoSteps.empty());
 }
 
-TEST_F(UndoTest, ReplayDrawsSamplesButNotTheirJoiningLines) {
-  Stroke({ScreenOf(5, 20), ScreenOf(40, 20)});
-  ASSERT_EQ(Pixel(*c, 20, 20), kRed) << "the live stroke joined its samples";
-  Dot(60, 5);
-  undo->UndoLastStep();
-  EXPECT_EQ(Pixel(*c, 5, 20), kRed);
-  EXPECT_EQ(Pixel(*c, 40, 20), kRed);
-  EXPECT_EQ(Pixel(*c, 20, 20), kWhite);
-}
-
 TEST_F(UndoTest, RedoAfterANewStrokePaintsOverIt) {
   Dot(10, 10);
   undo->UndoLastStep();
@@ -91,22 +81,6 @@ TEST_F(UndoTest, RedoAfterANewStrokePaintsOverIt) {
   EXPECT_EQ(Pixel(*c, 10, 10), kBlue);
   undo->RedoLastStep();
   EXPECT_EQ(Pixel(*c, 10, 10), kRed);
-}
-
-TEST_F(UndoTest, BitmapStrokesInClearOrSimpleModeAreNotReplayed) {
-  c->drawMode = Pinxel::DrawMode::CustomBrush;
-  c->SetBitmapBrush(Solid(4, 4, {0, 200, 0, 255}), Pinxel::BrushProperties::Simple, false, true,
-                    engine::Color(0, 0, 1, 1), false, false, nullptr);
-  Dot(10, 10);
-  EXPECT_EQ(Pixel(*c, 10, 10), (engine::Color32{0, 200, 0, 255}));
-  c->SetBitmapBrush(Solid(4, 4, {0, 0, 0, 255}), Pinxel::BrushProperties::Default, false, true,
-                    engine::Color(0, 0, 1, 1), false, false, nullptr);
-  Dot(30, 30);
-  Dot(50, 40);
-  undo->UndoLastStep();
-  EXPECT_EQ(Pixel(*c, 10, 10), kWhite) << "the Simple stroke vanished";
-  EXPECT_EQ(Pixel(*c, 30, 30), kBlue) << "the Default bitmap stroke came back";
-  EXPECT_EQ(undo->steps[0]->type, 0);
 }
 
 TEST_F(UndoTest, PatternBytesAreThoseOfTheLastReplayedStep) {
@@ -145,7 +119,7 @@ TEST_F(UndoTest, FloodFillStepsReplay) {
   c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), false);
   Dot(10, 10);
   EXPECT_EQ(Count(*c, (engine::Color32{0, 255, 0, 255})), 64 * 48);
-  EXPECT_EQ(undo->steps[0]->type, 2);
+  EXPECT_EQ(undo->steps[0]->type, Pinxel::StepKind::FloodFill);
   c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(1, 0, 0, 1), nullptr, false, true, false, false);
   Dot(30, 30);
   undo->UndoLastStep();
@@ -164,6 +138,83 @@ TEST_F(UndoTest, ReplayGivesTheSameBytesTwice) {
   undo->UndoRedrawSteps();
   EXPECT_EQ(c->pixels, once);
   EXPECT_NE(once, c->undoPixels);
+}
+
+// Two strokes under every combination of the settings that change what a stroke paints, each leaving
+// the canvas and coming back once; undo and redo must give back the canvas bytes of every stage.
+TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
+  using Pinxel::BrushProperties;
+  using Pinxel::DrawMode;
+  // A background with areas for lock and flood fills: two colours split by a black bar.
+  std::vector<engine::Color32> ground(64 * 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x)
+      ground[static_cast<std::size_t>(y * 64 + x)] = x == 30 ? engine::Color32{0, 0, 0, 255}
+                                                     : x < 30 ? engine::Color32{250, 240, 230, 255}
+                                                              : engine::Color32{120, 180, 220, 200};
+  auto picture = std::make_shared<engine::Texture2D>(64, 48);
+  picture->SetPixels32(ground);
+  auto pattern = std::make_shared<engine::Texture2D>(4, 4);
+  std::vector<engine::Color32> tiles(16);
+  for (int i = 0; i < 16; ++i)
+    tiles[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 16), 90, static_cast<std::uint8_t>(255 - i * 9),
+                                          static_cast<std::uint8_t>(i % 3 == 0 ? 255 : 60 + i * 10)};
+  pattern->SetPixels32(tiles);
+  auto brush = std::make_shared<engine::Texture2D>(5, 5);
+  std::vector<engine::Color32> tip(25);
+  for (int i = 0; i < 25; ++i)
+    tip[static_cast<std::size_t>(i)] = {30, static_cast<std::uint8_t>(i * 10), 200, static_cast<std::uint8_t>(i % 4 == 0 ? 0 : 40 * (i % 6) + 50)};
+  brush->SetPixels32(tip);
+
+  // A curve that leaves the canvas on the left and comes back; step 2 px (slow) or 9 px (fast).
+  auto path = [&](float startY, float step) {
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i < 10; ++i) points.push_back(ScreenOf(8 + i * step, startY + (i % 3) * step * 0.5f));
+    points.insert(points.begin() + 4, ScreenOf(-20, startY));
+    return points;
+  };
+  const DrawMode modes[] = {DrawMode::Default, DrawMode::CustomBrush, DrawMode::FloodFill, DrawMode::Pattern};
+  const BrushProperties brushes[] = {BrushProperties::Clear, BrushProperties::Default, BrushProperties::Simple,
+                                     BrushProperties::Pattern};
+  int changedCases = 0, cases = 0;
+  for (DrawMode mode : modes)
+    for (BrushProperties brushMode : brushes)
+      for (int bits = 0; bits < 16; ++bits) {
+        const bool additive = bits & 1, lock = bits & 2, join = bits & 4, fast = bits & 8;
+        SCOPED_TRACE(testing::Message() << "drawMode " << int(mode) << " brushMode " << int(brushMode) << " additive "
+                                        << additive << " lock " << lock << " join " << join << " fast " << fast);
+        undo->ClearSteps();
+        c->SetDrawingTexture(picture);
+        c->SetBitmapBrush(brush, brushMode, additive, true, engine::Color(0.2f, 0.6f, 0.9f, 0.8f), false, true, pattern);
+        c->drawMode = mode;
+        c->brushSize = 4;
+        c->useLockArea = lock;
+        c->connectBrushStokes = join;
+        const auto before = c->pixels;
+        Stroke(path(10, fast ? 9.0f : 2.0f));
+        const auto afterFirst = c->pixels;
+        c->paintColor = {200, 40, 90, 255};
+        Stroke(path(26, fast ? 9.0f : 2.0f));
+        const auto afterSecond = c->pixels;
+        ASSERT_EQ(undo->steps.size(), 2u);
+        ++cases;
+        changedCases += afterFirst != before && afterSecond != afterFirst;
+
+        undo->UndoLastStep();
+        EXPECT_EQ(c->pixels, afterFirst) << "undo of the second stroke";
+        EXPECT_EQ(c->tex->uploadedRGBA(), afterFirst);
+        undo->UndoLastStep();
+        EXPECT_EQ(c->pixels, before) << "undo of the first stroke";
+        undo->RedoLastStep();
+        EXPECT_EQ(c->pixels, afterFirst) << "redo of the first stroke";
+        undo->RedoLastStep();
+        EXPECT_EQ(c->pixels, afterSecond) << "redo of the second stroke";
+        EXPECT_EQ(c->tex->uploadedRGBA(), afterSecond);
+        if (HasFailure()) return;
+      }
+  // Clear and Simple round brushes paint nothing, every other combination paints both strokes.
+  EXPECT_EQ(cases, 256);
+  EXPECT_GE(changedCases, 200);
 }
 
 TEST_F(UndoTest, StackDepthAndBadSteps) {
