@@ -1,7 +1,7 @@
 #pragma once
 // Everything of the engine core that game code usually needs.
 #include "engine/app/Application.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/FrameHooks.h"

@@ -1,6 +1,6 @@
 #include "shell/ResolutionFix.h"
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 
 engine::Rect ResolutionFix::FitViewport(int screenWidth, int screenHeight, engine::Rect current) {

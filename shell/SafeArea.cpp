@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"

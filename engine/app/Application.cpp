@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -19,20 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/PresentationModules.h"
+#include "engine/app/PresentationModules.h"
 
 namespace engine {
 
 int Application::targetFrameRate = -1;
 
 namespace {
-
-std::string DefaultDataDir() {
-  namespace fs = std::filesystem;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "nolu").string();
-  if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/nolu").string();
-  return (fs::temp_directory_path() / "nolu").string();
-}
 
 std::string LocaleLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -41,6 +34,16 @@ std::string LocaleLanguage() {
 }
 
 }  // namespace
+
+std::string Application::DefaultDataDir() {
+  namespace fs = std::filesystem;
+  constexpr const char* kFolder = "nolu";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return (fs::path(xdg) / kFolder).string();
+  if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share" / kFolder).string();
+  std::error_code ec;
+  fs::path tmp = fs::temp_directory_path(ec);
+  return ((ec ? fs::path("/tmp") : tmp) / kFolder).string();
+}
 
 std::string Application::LanguageNameFromCode(const std::string& code) {
   static const std::array<std::pair<const char*, const char*>, 20> table{{
@@ -65,6 +68,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Screen::Reset();
   Screen::SetSize(options_.screenWidth, options_.screenHeight);
   Screen::SetDpi(options_.dpi);
+  Screen::SetHeadless(options_.headless);
   if (options_.safeArea.width > 0 && options_.safeArea.height > 0) Screen::SetSafeArea(options_.safeArea);
   dataPath_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::error_code ec;

@@ -38,6 +38,9 @@ class Application {
   void RunSeconds(float seconds);
 
   static std::string persistentDataPath();
+  // The game's own folder under the user's data home: $XDG_DATA_HOME/nolu when that is an absolute
+  // path (a relative one is ignored), else ~/.local/share/nolu, else the temporary folder.
+  static std::string DefaultDataDir();
   static std::string version();
   static std::string systemLanguage();  // a language name such as "English" or "Korean"
   static bool isHeadless();

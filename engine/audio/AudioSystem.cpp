@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -112,7 +112,7 @@ void OpenDevice() {
   Mixer& m = M();
   if (m.triedDevice) return;
   m.triedDevice = true;
-  if (Application::isHeadless()) return;
+  if (Screen::headless()) return;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Warning(std::string("Audio: no audio output, playing silently (") + SDL_GetError() + ")");

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/Ray.h"
-#include "engine/render/Bounds.h"
+#include "engine/geometry/Ray.h"
+#include "engine/geometry/Bounds.h"
 
 namespace engine {
 

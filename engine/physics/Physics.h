@@ -5,7 +5,7 @@
 
 #include "engine/math/LayerMask.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Ray.h"
+#include "engine/geometry/Ray.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/Ray.h"
+#include "engine/geometry/Ray.h"
 
 namespace engine {
 

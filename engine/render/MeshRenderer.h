@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
+#include "engine/geometry/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace engine {

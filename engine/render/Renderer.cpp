@@ -4,13 +4,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/assets/Png.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
+#include "engine/geometry/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureSurfaces.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -15,6 +14,11 @@ namespace {
 std::vector<std::pair<std::string, ScreenRectProvider::Fn>>& Providers() {
   static std::vector<std::pair<std::string, ScreenRectProvider::Fn>> p;
   return p;
+}
+
+std::vector<std::pair<std::string, ScreenRectProvider::BoundsFn>>& BoundsSources() {
+  static std::vector<std::pair<std::string, ScreenRectProvider::BoundsFn>> s;
+  return s;
 }
 
 }  // namespace
@@ -32,6 +36,19 @@ void ScreenRectProvider::Remove(const std::string& name) {
   std::erase_if(Providers(), [&](const auto& p) { return p.first == name; });
 }
 
+void ScreenRectProvider::AddBoundsSource(std::string name, BoundsFn fn) {
+  for (auto& [n, f] : BoundsSources())
+    if (n == name) {
+      f = std::move(fn);
+      return;
+    }
+  BoundsSources().emplace_back(std::move(name), std::move(fn));
+}
+
+void ScreenRectProvider::RemoveBoundsSource(const std::string& name) {
+  std::erase_if(BoundsSources(), [&](const auto& p) { return p.first == name; });
+}
+
 std::optional<Rect> ScreenRectProvider::Find(const GameObject& go) {
   auto copy = Providers();
   for (auto& [n, f] : copy)
@@ -43,7 +60,9 @@ std::optional<Rect> ScreenRectProvider::Find(const GameObject& go) {
 std::optional<Rect> ScreenRectProvider::FromBounds(const GameObject& go) {
   std::optional<Bounds> bounds;
   if (auto* r = go.GetComponent<MeshRenderer>(); r && r->drawnMesh()) bounds = r->bounds();
-  else if (auto* c = go.GetComponent<Collider>()) bounds = c->bounds();
+  else
+    for (auto& [n, f] : BoundsSources())
+      if (f && (bounds = f(go))) break;
   if (!bounds) return std::nullopt;
   // The topmost screen camera that draws the object's layer.
   auto cams = Camera::allCameras();

@@ -6,12 +6,11 @@ namespace engine {
 
 class DataFolder {
  public:
-  // Uses dir from now on (the --data-dir option); an empty path goes back to the default.
+  // Uses dir from now on; the application sets it at start-up (its default or --data-dir).
   static void SetPath(std::filesystem::path dir);
-  // The folder, created on first use: the set path, else $XDG_DATA_HOME/nolu, else ~/.local/share/nolu.
+  // The folder, created on first use: the set path, else the system's temporary folder (nothing
+  // set one up, as in a unit test).
   static const std::filesystem::path& path();
-  // Where path() points without set-up: the XDG default.
-  static std::filesystem::path DefaultPath();
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

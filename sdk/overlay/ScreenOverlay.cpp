@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"

@@ -100,21 +100,10 @@ TEST_F(StorageFilesTest, ReadAndDeleteReportWhatHappened) {
   EXPECT_FALSE(engine::DeleteFile(dir_));
 }
 
-TEST_F(StorageFilesTest, DataFolderFollowsTheSetPathThenXdg) {
+TEST_F(StorageFilesTest, DataFolderFollowsTheSetPath) {
   engine::DataFolder::SetPath(dir_ / "chosen");
   EXPECT_EQ(engine::DataFolder::path(), dir_ / "chosen");
   EXPECT_TRUE(fs::is_directory(dir_ / "chosen"));
-
-  const char* oldXdg = std::getenv("XDG_DATA_HOME");
-  std::string saved = oldXdg ? oldXdg : "";
-  setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
   engine::DataFolder::SetPath({});
-  EXPECT_EQ(engine::DataFolder::path(), dir_ / "xdg" / "nolu");
-  EXPECT_TRUE(fs::is_directory(dir_ / "xdg" / "nolu"));
-  setenv("XDG_DATA_HOME", "relative/ignored", 1);
-  setenv("HOME", "/home/someone", 0);
-  EXPECT_EQ(engine::DataFolder::DefaultPath(), fs::path(std::getenv("HOME")) / ".local/share/nolu");
-  if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
-  engine::DataFolder::SetPath({});
+  EXPECT_EQ(engine::DataFolder::path(), fs::temp_directory_path());
 }

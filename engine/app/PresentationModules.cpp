@@ -1,9 +1,11 @@
-#include "engine/ui/PresentationModules.h"
+#include "engine/app/PresentationModules.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ScreenRectProvider.h"
 #include "engine/render/TextLookup.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +25,11 @@ void InstallPresentationModules() {
     ScreenRectProvider::Remove("engine.ui");
     TextLookup::Remove("engine.ui");
     ImageNameLookup::Remove("engine.ui");
+    ScreenRectProvider::RemoveBoundsSource("engine.physics");
+  });
+  ScreenRectProvider::AddBoundsSource("engine.physics", [](const GameObject& go) -> std::optional<Bounds> {
+    if (auto* c = go.GetComponent<Collider>()) return c->bounds();
+    return std::nullopt;
   });
   ScreenRectProvider::Add("engine.ui", UiQueries::ScreenRect);
   TextLookup::Add("engine.ui", UiQueries::ShownText);

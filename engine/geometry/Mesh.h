@@ -7,7 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Bounds.h"
+#include "engine/geometry/Bounds.h"
 
 namespace engine {
 

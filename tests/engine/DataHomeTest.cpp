@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/app/Application.h"
+
+namespace {
+
+// Sets an environment variable for one scope and puts the old value back.
+class EnvScope {
+ public:
+  EnvScope(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~EnvScope() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DataHomeTest, OneRuleForTheDefaultFolder) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  } cases[] = {
+      {"/data/xdg", "/home/kid", "/data/xdg/nolu"},
+      {"relative/xdg", "/home/kid", "/home/kid/.local/share/nolu"},
+      {"", "/home/kid", "/home/kid/.local/share/nolu"},
+      {nullptr, "/home/kid", "/home/kid/.local/share/nolu"},
+  };
+  for (const Case& c : cases) {
+    EnvScope xdg("XDG_DATA_HOME", c.xdg);
+    EnvScope home("HOME", c.home);
+    EXPECT_EQ(engine::Application::DefaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(DataHomeTest, ARunWithoutDataDirUsesTheDefault) {
+  std::string home = testing::TempDir() + "datahome-test";
+  EnvScope homeScope("HOME", home.c_str());
+  EnvScope xdg("XDG_DATA_HOME", "relative/xdg");
+  engine::Application app({.headless = true, .dataDir = ""});
+  EXPECT_EQ(engine::Application::persistentDataPath(), home + "/.local/share/nolu");
+  EXPECT_EQ(engine::Application::persistentDataPath(), engine::Application::DefaultDataDir());
+}
+
+}  // namespace
