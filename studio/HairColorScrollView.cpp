@@ -13,10 +13,7 @@
 #include "shell/LocalizeManager.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
-#if __has_include("slots/SaveLoadMgr.h")
 #include "slots/SaveLoadMgr.h"
-#define NOLU_HAVE_SLOTS 1
-#endif
 
 namespace {
 
@@ -149,9 +146,7 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
     });
     return;
   }
-#ifdef NOLU_HAVE_SLOTS
   if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_hairIdx = _idx;
-#endif
   if (_idx < 0 || _idx >= static_cast<int>(_Hair.size())) {
     engine::Log::Warning("HairColorScrollView: no hair picture for this colour");
     return;

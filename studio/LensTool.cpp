@@ -16,10 +16,7 @@
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
-#if __has_include("slots/SaveLoadMgr.h")
 #include "slots/SaveLoadMgr.h"
-#define NOLU_HAVE_SLOTS 1
-#endif
 #include "studio/ColorButton.h"
 #include "studio/MakingCanvas.h"
 
@@ -288,9 +285,7 @@ void LensTool::OnClickMethod_Lens(int _idx, ColorButton* _selectButton) {
     return;
   }
   if (_EyeObj) _EyeObj->sprite = _EyeSprites[_idx];
-#ifdef NOLU_HAVE_SLOTS
   if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_eyeIdx = _idx;
-#endif
 }
 
 void LensTool::selectImgEnable(const std::vector<engine::Ref<ColorButton>>& buttons) {
