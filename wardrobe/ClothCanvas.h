@@ -31,5 +31,4 @@ class ClothCanvas : public engine::Component {
 
  private:
   int _bannerSub = 0;
-  bool _subscribed = false;
 };

@@ -19,6 +19,7 @@ class GameObject;
 class Image;
 class ParticleSystem;
 class ScrollRect;
+class Transform;
 }  // namespace engine
 class ColorButton;
 class IntroCanvas;
@@ -100,6 +101,8 @@ class ClothIconCreator : public engine::Component {
   // Locked: above the free limit and not owned.
   bool IsLocked(MENUSELECTOR cate, int idx) const;
 
+  void OnDestroy() override;
+
  private:
   bool BeginWear(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button, bool particle);
   void OpenUnlock(MENUSELECTOR cate, engine::GameObject* obj, int idx);
@@ -107,10 +110,17 @@ class ClothIconCreator : public engine::Component {
   void ShowSlot(int slot, bool on);
   bool SlotShown(int slot) const;
   void ShowHair(bool on);
-  void SetPicture(int slot, MENUSELECTOR cate, int idx);
+  std::shared_ptr<engine::Sprite> Picture(MENUSELECTOR cate, int idx) const;
+  void SetPicture(int slot, const std::shared_ptr<engine::Sprite>& sprite);
+  void WearTop(MENUSELECTOR cate, int idx, ColorButton* button);
+  engine::Transform* Content();
+  void ShowLoadAd() const;
+  void Unlock(MENUSELECTOR menu, engine::GameObject* obj, int idx);
   void RememberAndHideOutfit();
   void RestoreOutfit();
   void WireWear(engine::Button* button, MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* cb);
   void WearAccessory(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button);
   void LoadIcons(MENUSELECTOR from, MENUSELECTOR to);
+
+  int _noListener = 0;
 };
