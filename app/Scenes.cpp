@@ -1,31 +1,15 @@
 #include "app/Scenes.h"
 
-#include "app/SampleScene.h"
-#include "engine/core/SceneManager.h"
-
-#if defined(NOLU_HAVE_CONTENT) && __has_include("content/Scenes.h")
 #include "content/Scenes.h"
-#define NOLU_CONTENT_SCENES 1
-#endif
-
-#ifdef NOLU_HAVE_SDK
-#include "sdk/overlay/AdSampleScene.h"
-#endif
+#include "engine/core/SceneManager.h"
 
 namespace app {
 
-void RegisterScenes() {
-#ifdef NOLU_CONTENT_SCENES
-  content::RegisterScenes();
-#endif
-  RegisterSampleScenes();
-#ifdef NOLU_HAVE_SDK
-  sdk::overlay::RegisterAdSampleScene();
-#endif
-}
+void RegisterScenes() { content::RegisterScenes(); }
 
 std::string DefaultScene() {
-  if (engine::SceneManager::HasScene("PaintDemo")) return "PaintDemo";
+  for (const char* preferred : {"IntroScene", "PaintDemo"})
+    if (engine::SceneManager::HasScene(preferred)) return preferred;
   auto names = engine::SceneManager::sceneNames();
   return names.empty() ? std::string() : names.front();
 }

@@ -1,13 +1,19 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/AdSample.h"
+#include "content/scenes/MainScene.h"
 #include "content/scenes/PaintDemo.h"
+#include "content/scenes/RenderSample.h"
 #include "content/scenes/ShellSample.h"
 #include "content/scenes/UiSample.h"
 
 namespace content {
 
 void RegisterScenes() {
+  RegisterAdSampleScene();
+  RegisterMainScene();
   RegisterPaintDemoScene();
+  RegisterRenderSampleScene();
   RegisterShellSampleScene();
   RegisterUiSampleScene();
 }

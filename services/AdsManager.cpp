@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/GameManager.h"
@@ -17,20 +17,7 @@ constexpr const char* kPassAppStart = "AdOncePass_AppStart";
 constexpr const char* kPassSave = "AdOncePass_Save";
 }  // namespace
 
-engine::Event<bool> AdsManager::OnLoadedBanner = [] {
-  engine::Event<bool> e;
-  e.AddListener([](bool) {});
-  return e;
-}();
-
-void AdsManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void AdsManager::Awake() { Instance.KeepFirst(this); }
 
 bool AdsManager::IsAdLive() const {
   // Without the settings record nothing says the live units may be used.

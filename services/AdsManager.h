@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/math/Rect.h"
 #include "sdk/ads/AdTypes.h"
 #include "sdk/ads/BannerView.h"
@@ -18,9 +19,10 @@ class AdsManager : public engine::Component {
  public:
   enum class AdsCallbackState { Fail = 0, Loading = 1, Success = 2 };
 
-  static inline engine::Ref<AdsManager> Instance;
-  // True when a banner has loaded, false whenever the banner is removed.
-  static engine::Event<bool> OnLoadedBanner;
+  static inline engine::Singleton<AdsManager> Instance;
+  // True when a banner has loaded, false whenever the banner is removed. Never without a listener,
+  // so an announcement always has somewhere to go.
+  static inline engine::RunScoped<engine::Event<bool>> OnLoadedBanner{[](engine::Event<bool>& e) { e.AddListener([](bool) {}); }};
 
   sdk::ads::AdSize bannerAdSize = sdk::ads::AdSize::Banner();
   std::shared_ptr<sdk::ads::BannerView> bannerView;

@@ -12,11 +12,7 @@ constexpr const char* kAppOpenCount = "AppOpenCount";
 constexpr const char* kIsWriteReview = "isWriteReview";
 }  // namespace
 
-void AppReviewManager::Awake() {
-  if (Instance && Instance.get() != this) engine::Destroy(gameObject());
-  else Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void AppReviewManager::Awake() { Instance.KeepFirst(this); }
 
 void AppReviewManager::Start() {
   appOpenCount = engine::PlayerPrefs::GetInt(kAppOpenCount, 0);

@@ -4,11 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Routine.h"
 
 class AppReviewManager : public engine::Component {
  public:
-  static inline engine::Ref<AppReviewManager> Instance;
+  static inline engine::Singleton<AppReviewManager> Instance;
 
   std::vector<int> checkCounts;  // ascending (content)
   int maxCheckCount = 0;

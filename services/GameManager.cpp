@@ -19,11 +19,7 @@ std::optional<std::string> MessageOf(const std::optional<FormError>& error) {
 }
 }  // namespace
 
-void GameManager::Awake() {
-  if (Instance && Instance.get() != this) engine::Destroy(gameObject());
-  else Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void GameManager::Awake() { Instance.KeepFirst(this); }
 
 void GameManager::Start() {
   engine::Ref<GameManager> self(this);

@@ -7,11 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "services/GameSettings.h"
 
 class GameManager : public engine::Component {
  public:
-  static inline engine::Ref<GameManager> Instance;
+  static inline engine::Singleton<GameManager> Instance;
 
   ::GameSettings gameSettings;
   // Runs when the start-up is over (the front end loads the studio with it).

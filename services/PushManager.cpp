@@ -7,11 +7,7 @@
 using sdk::push::DependencyStatus;
 using sdk::push::Messaging;
 
-void PushManager::Awake() {
-  if (Instance && Instance.get() != this) engine::Destroy(gameObject());
-  else Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void PushManager::Awake() { Instance.KeepFirst(this); }
 
 void PushManager::Start() {
   engine::Ref<PushManager> self(this);

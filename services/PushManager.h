@@ -6,12 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "sdk/Task.h"
 #include "sdk/push/PushTypes.h"
 
 class PushManager : public engine::Component {
  public:
-  static inline engine::Ref<PushManager> Instance;
+  static inline engine::Singleton<PushManager> Instance;
 
   sdk::push::DependencyStatus dependencyStatus = sdk::push::DependencyStatus::UnavailableOther;
   std::string topic = "All";

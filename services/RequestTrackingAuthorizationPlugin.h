@@ -4,13 +4,14 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
 
 class RequestTrackingAuthorizationPlugin {
  public:
   using RequestTAHandler = std::function<void(bool isAgree)>;
   using DelegateMessage = std::function<void(bool isAgree)>;
 
-  static inline engine::Event<bool> OnRequestTA;
+  static inline engine::RunScoped<engine::Event<bool>> OnRequestTA;
 
   static void RequestTrackingAuthorization();
   // Raises OnRequestTA(isAgree) if it has handlers.

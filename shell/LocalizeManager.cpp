@@ -7,14 +7,7 @@
 #include "engine/core/Log.h"
 
 void LocalizeManager::Awake() {
-  if (Instance) {
-    engine::Destroy(gameObject());
-    engine::DontDestroyOnLoad(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-  Init();
+  if (Instance.KeepFirst(this)) Init();
 }
 
 void LocalizeManager::SetLanguage(std::string value) {

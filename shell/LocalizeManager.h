@@ -10,14 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "shell/CsvTable.h"
 #include "shell/LocalizeLanguage.h"
 
 class LocalizeManager : public engine::Component {
  public:
-  static inline engine::Ref<LocalizeManager> Instance;
+  static inline engine::Singleton<LocalizeManager> Instance;
   // Raised whenever Language is set. Labels do not listen to it.
-  static inline engine::Event<> LocalizeChanged;
+  static inline engine::RunScoped<engine::Event<>> LocalizeChanged;
 
   std::string language;
   std::shared_ptr<engine::TextAsset> textAsset;

@@ -52,21 +52,9 @@ const WardrobeRow* RowOf(MENUSELECTOR idx) {
 
 }  // namespace
 
-MakingMgr* MakingMgr::GetInst() {
-  if (!_inst) {
-    engine::Log::Error("Making Manager Instance is Null");
-    return nullptr;
-  }
-  return _inst.get();
-}
+MakingMgr* MakingMgr::GetInst() { return _inst.Get("Making Manager Instance is Null"); }
 
-void MakingMgr::Awake() {
-  if (_inst)
-    engine::Destroy(gameObject());
-  else
-    _inst = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void MakingMgr::Awake() { _inst.KeepFirst(this); }
 
 std::optional<std::string_view> MakingMgr::GroupPath(SpriteSelectorIDX idx) {
   const auto i = static_cast<std::int32_t>(idx);

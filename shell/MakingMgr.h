@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "shell/Vocabulary.h"
 
 using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
@@ -95,5 +96,5 @@ class MakingMgr : public engine::Component {
   void Awake() override;
 
  private:
-  static inline engine::Ref<MakingMgr> _inst;
+  static inline engine::Singleton<MakingMgr> _inst;
 };

@@ -1,11 +1,11 @@
 #include "content/scenes/PaintDemo.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/scenes/UiBuild.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
@@ -17,13 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "paint/PaintDemoController.h"
 #include "paint/PaintUndoManager.h"
 #include "paint/Pinxel.h"
@@ -99,62 +93,39 @@ GameObject* BuildCanvas() {
   return go;
 }
 
-void AddButton(engine::RectTransform* parent, const std::string& label, float x, float y,
-               std::function<void()> action) {
-  engine::RectTransform* rt = engine::RectTransform::Create("Button " + label, parent);
-  rt->SetAnchoredPosition({x - 540, y - 960});
-  rt->SetSizeDelta({176, 110});
-  rt->gameObject()->AddComponent<engine::Image>()->color = engine::Color(Color32{255, 196, 222, 255});
-  rt->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(action));
-  engine::RectTransform* textRt = engine::RectTransform::Create("Text", rt);
-  textRt->SetAnchors({0, 0}, {1, 1});
-  textRt->SetSizeDelta({0, 0});
-  auto* text = textRt->gameObject()->AddComponent<engine::Text>();
-  text->text = label;
-  text->fontSize = 38;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  text->color = engine::Color(Color32{90, 40, 70, 255});
-  text->raycastTarget = false;
-}
-
 void BuildButtons(const engine::Ref<Pinxel::PaintDemoController>& demo) {
-  engine::RectTransform* root = engine::RectTransform::Create("DemoUI");
-  root->gameObject()->AddComponent<engine::Canvas>();
-  root->gameObject()->AddComponent<engine::CanvasScaler>();
+  engine::RectTransform* root = ui::ScreenCanvas("DemoUI");
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-  using Action = void (Pinxel::PaintDemoController::*)();
+  // Two rows of five at reference-pixel centres (origin bottom-left): brushes, then tools and history.
+  using Demo = Pinxel::PaintDemoController;
   const struct {
     const char* label;
-    Action action;
+    const char* art;
+    void (Demo::*action)();
   } kButtons[] = {
-      {"Vector", &Pinxel::PaintDemoController::SetUpVectorBrushType},
-      {"Pattern", &Pinxel::PaintDemoController::SetUpVectorBrushType2},
-      {"Bitmap 1", &Pinxel::PaintDemoController::SetUpBitmapBrushType1},
-      {"Bitmap 2", &Pinxel::PaintDemoController::SetUpBitmapBrushType2},
-      {"Bitmap 3", &Pinxel::PaintDemoController::SetUpBitmapBrushType3},
-      {"Fill", &Pinxel::PaintDemoController::SetUppFlooodFillBrush},
-      {"Lock", &Pinxel::PaintDemoController::ToogleLockMask},
-      {"Undo", &Pinxel::PaintDemoController::DoUndo},
-      {"Redo", &Pinxel::PaintDemoController::DoRedo},
-      {"Reset", &Pinxel::PaintDemoController::DoReset},
+      {"Vector", "UI/Button_Pink", &Demo::SetUpVectorBrushType},
+      {"Pattern", "UI/Button_Pink", &Demo::SetUpVectorBrushType2},
+      {"Bitmap 1", "UI/Button_Lilac", &Demo::SetUpBitmapBrushType1},
+      {"Bitmap 2", "UI/Button_Lilac", &Demo::SetUpBitmapBrushType2},
+      {"Bitmap 3", "UI/Button_Lilac", &Demo::SetUpBitmapBrushType3},
+      {"Fill", "UI/Button_Mint", &Demo::SetUppFlooodFillBrush},
+      {"Lock", "UI/Button_Mint", &Demo::ToogleLockMask},
+      {"Undo", "UI/Button_Sky", &Demo::DoUndo},
+      {"Redo", "UI/Button_Sky", &Demo::DoRedo},
+      {"Reset", "UI/Button_Yellow", &Demo::DoReset},
   };
   for (int i = 0; i < 10; ++i) {
     const float x = 144 + 198 * static_cast<float>(i % 5);
     const float y = i < 5 ? 500 : 350;
-    const Action action = kButtons[i].action;
-    AddButton(root, kButtons[i].label, x, y, [demo, action] {
-      if (Pinxel::PaintDemoController* d = demo.get()) (d->*action)();
-    });
+    const std::string name = std::string("Button ") + kButtons[i].label;
+    engine::Button* b = ui::TextPill(name.c_str(), root, {x - 540, y - 960}, {176, 110}, kButtons[i].art, kButtons[i].label, 38);
+    ui::Bind(b, demo, kButtons[i].action);
   }
 }
 
 void BuildPaintDemo() {
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->backgroundColor = engine::Color(Color32{250, 232, 240, 255});
+  ui::MainCamera(engine::Color(Color32{250, 232, 240, 255}))->transform()->SetPosition({0, 0, -10});
 
   GameObject* canvasObject = BuildCanvas();
 

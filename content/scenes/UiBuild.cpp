@@ -142,7 +142,9 @@ Button* TextPill(const char* name, Transform* parent, Vector2 pos, Vector2 size,
                  const std::string& text, int fontSize) {
   RectTransform* rt = Rect(name, parent, pos, size);
   AddImage(rt, art);
-  AddLabel(rt, text, fontSize, Color::white());
+  Text* label = AddText(Stretch("Label", rt, {24, 0}, {24, 0}), fontSize, Color::white());
+  label->text = text;
+  FitText(label, fontSize * 3 / 5, true);
   return rt->gameObject()->AddComponent<Button>();
 }
 

@@ -92,7 +92,7 @@ engine::Text* FitText(engine::Text* text, int minSize, bool oneLine = false);
 // (key) kept on one line and shrunk when a language runs long.
 engine::Button* Pill(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                      const char* art, const char* icon, const char* key);
-// A pill with fixed text instead of a translation key.
+// A pill with fixed text instead of a translation key, on one line, shrunk to fit when long.
 engine::Button* TextPill(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                          const char* art, const std::string& text, int fontSize = 56);
 // A round icon button: the glossy picture itself is the button.

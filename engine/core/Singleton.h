@@ -33,12 +33,18 @@ void ClearWithApplication(std::function<void()> reset);
 // Runs every reset registered above; the application calls it in its teardown.
 void ClearApplicationStatics();
 
-// A static value (an event, a list) that is reset to its empty state with the application.
+// A static value (an event, a list) that is reset to its empty state with the application; setup,
+// when given, runs on the empty value at construction and after every reset.
 template <class T>
 class RunScoped : public T {
  public:
-  RunScoped() {
-    ClearWithApplication([this] { static_cast<T&>(*this) = T{}; });
+  RunScoped() : RunScoped(std::function<void(T&)>{}) {}
+  explicit RunScoped(std::function<void(T&)> setup) {
+    if (setup) setup(*this);
+    ClearWithApplication([this, setup = std::move(setup)] {
+      static_cast<T&>(*this) = T{};
+      if (setup) setup(*this);
+    });
   }
   RunScoped(const RunScoped&) = delete;
   RunScoped& operator=(const RunScoped&) = delete;

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/UiBuild.h"
+#include "engine/Engine.h"
+#include "TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;  // outlives the target, so calls after its end would show
+
+struct Target : Component {
+  void Plain() { calls.push_back("plain"); }
+  bool WithArgs(int n, const std::string& s) {
+    calls.push_back(s + std::to_string(n));
+    return true;
+  }
+};
+
+struct Derived : Target {};
+
+class KitBindTest : public ::testing::Test {
+ protected:
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("kit-bind")}};
+};
+
+TEST_F(KitBindTest, ClickCallsTheBoundOperationUntilTheTargetIsDestroyed) {
+  RectTransform* canvas = content::ui::ScreenCanvas("Canvas");
+  auto* target = GameObject::Create("Target")->AddComponent<Derived>();
+  Button* plain = content::ui::TextPill("Plain", canvas, {0, 0}, {300, 120}, nullptr, "Plain");
+  Button* args = content::ui::IconButton("Args", canvas, {0, 200}, 120, nullptr);
+  content::ui::Bind(plain, target, &Target::Plain);
+  content::ui::Bind(args, Ref<Target>(target), &Target::WithArgs, 7, std::string("n"));
+  app.RunFrames(1);
+  calls.clear();
+
+  plain->Press();
+  args->Press();
+  args->Press();
+  EXPECT_EQ(calls, (std::vector<std::string>{"plain", "n7", "n7"}));
+
+  Destroy(target->gameObject());
+  app.RunFrames(1);
+  plain->Press();  // must not reach the destroyed target
+  args->Press();
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(KitBindTest, DialogStartsHiddenAndScrollListGrowsWithItsItems) {
+  RectTransform* canvas = content::ui::ScreenCanvas("Canvas");
+  content::ui::Dialog d = content::ui::MakeDialog("Popup", canvas, nullptr, {800, 600}, "Close");
+  EXPECT_FALSE(d.dimmer->gameObject()->activeSelf());
+  ASSERT_NE(d.title, nullptr);
+  content::ui::ScrollList list = content::ui::MakeScrollList("List", canvas, {0, 0}, {800, 1000}, nullptr,
+                                                             {.padding = {0, 0, 0, 0}, .spacing = 10});
+  for (int i = 0; i < 5; ++i) content::ui::TextPill("Item", list.content, {0, 0}, {700, 150}, nullptr, "Item");
+  app.RunFrames(1);
+  EXPECT_FLOAT_EQ(list.content->rect().height, 5 * 150 + 4 * 10);
+}
+
+}  // namespace
