@@ -21,6 +21,9 @@ class Text;
 class Texture2D;
 }  // namespace engine
 class IntroCanvas;
+namespace slotstore {
+class SlotTransaction;
+}
 
 class SaveLoadMgr : public engine::Component {
  public:
@@ -83,8 +86,25 @@ class SaveLoadMgr : public engine::Component {
   bool IsSaving() const { return _saving; }
 
   void Awake() override;
+  void OnDestroy() override;
+
+  // Slot button position (0 to 2) that shows a slot number on its page.
+  static int PositionOf(int slot);
 
  private:
+  IntroCanvas* Canvas();
+  void FailSave(bool afterSlide);
+  void SlideBack();
+  void RewireSlot(int position);
+  void Page(int delta);
+  std::shared_ptr<engine::Texture2D> LoadThumb(int slot);
+  void ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex);
+  void RestoreInPlace(const SlotData& data);
+
   static inline engine::Singleton<SaveLoadMgr> _inst;
   bool _saving = false;
+  bool _slid = false;
+  std::shared_ptr<slotstore::SlotTransaction> _txn;
+  std::string _pendingRecord;
+  engine::Coroutine _capture;
 };

@@ -1,0 +1,34 @@
+#pragma once
+// What a stored design may say before anything of it is obeyed, the hair rule of the all-in-one
+// outfits and the reading of a layer picture that must fit the layer it replaces.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "slots/SlotData.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace slotrules {
+
+// A doll has fourteen slot images; far more entries than that is not a record we wrote.
+inline constexpr std::size_t kMaxClothEntries = 64;
+// Largest picture file read back (a 1080 x 1920 RGB thumbnail stored raw is about 6 MB).
+inline constexpr std::size_t kMaxPngBytes = 32u << 20;
+
+// True when the record may be loaded; otherwise *why says what is wrong. Numbers are checked
+// against the catalogue when one is running, else against plain bounds.
+bool Validate(const SlotData& data, std::string* why);
+
+// The hair ends hidden when the walk through the entries meets a worn all-in-one B.
+bool HidesHair(const std::vector<ClothData>& cloth);
+
+// The layer picture at path as a readable texture, or null (logged) when it is missing, too big,
+// not a PNG or not the size of current (when current is given).
+std::shared_ptr<engine::Texture2D> ReadLayer(const std::filesystem::path& path, const engine::Texture2D* current);
+
+}  // namespace slotrules
