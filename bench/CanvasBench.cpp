@@ -61,8 +61,8 @@ void BM_StudioFrame(benchmark::State& state) {
     const engine::Vector2 sample{static_cast<float>(512 + 300 * std::cos(a)), static_cast<float>(512 + 300 * std::sin(a))};
     canvas->DrawPatternCircle(static_cast<int>(sample.x), static_cast<int>(sample.y));
     canvas->DrawLineWithPattern(previous, sample);
-    canvas->textureNeedsUpdate = true;
-    canvas->UpdateTexture();
+    // As the stroke loop's upload: the rectangle these stamps changed.
+    canvas->UploadCanvas();
     previous = sample;
   }
   const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;

@@ -258,7 +258,7 @@ void Pinxel::UploadCanvas(bool whole) {
   // After a whole upload a flag still raised has nothing left to send.
   changesNoted_ = whole;
   if (!tex || box.empty()) return;
-  if (tex->LoadRawTextureData(pixels)) tex->Apply(false);
+  if (!tex->ApplyRawTextureData(pixels, {box.x0, box.y0, box.x1, box.y1})) return;
 }
 
 void Pinxel::UpdateTexture() {

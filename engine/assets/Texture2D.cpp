@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -82,7 +83,65 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
   }
   width_ = width;
   height_ = height;
-  data_.assign(ExpectedBytes(), 0);
+  data_ = std::make_shared<Bytes>(ExpectedBytes(), 0);
+}
+
+Texture2D::Bytes& Texture2D::Writable() {
+  writtenSinceApply_ = true;
+  if (data_ == uploaded_) {
+    std::shared_ptr<Bytes> own = TakeSpare();
+    own->assign(data_->begin(), data_->end());
+    data_ = std::move(own);
+  }
+  return *data_;
+}
+
+Texture2D::Bytes& Texture2D::Replaceable() {
+  writtenSinceApply_ = true;
+  if (data_ == uploaded_) {
+    const std::size_t size = data_->size();
+    data_ = TakeSpare();
+    data_->resize(size);
+  }
+  return *data_;
+}
+
+std::shared_ptr<Texture2D::Bytes> Texture2D::TakeSpare() {
+  if (spare_ && spare_.use_count() == 1) return std::exchange(spare_, nullptr);
+  return std::make_shared<Bytes>();
+}
+
+void Texture2D::NoteUpload(TexelRect rect) {
+  ++uploadCount_;
+  uploadVersion_ = NextUploadVersion();
+  const bool whole = rect.x0 <= 0 && rect.y0 <= 0 && rect.x1 >= width_ && rect.y1 >= height_;
+  changes_[changeCount_ % kChanges] = {uploadVersion_, rect, whole};
+  ++changeCount_;
+  writtenSinceApply_ = false;
+}
+
+const std::vector<std::uint8_t>& Texture2D::uploadedRGBA() const {
+  static const Bytes none;
+  return uploaded_ ? *uploaded_ : none;
+}
+
+bool Texture2D::ChangedSince(std::uint64_t version, TexelRect& changed) const {
+  changed = {};
+  if (version == uploadVersion_) return true;
+  // Walk back from the newest upload until the one the caller has seen.
+  const std::size_t kept = changeCount_ < kChanges ? changeCount_ : kChanges;
+  for (std::size_t i = 0; i < kept; ++i) {
+    const Change& c = changes_[(changeCount_ - 1 - i) % kChanges];
+    if (c.version <= version) return c.version == version;
+    if (c.whole) return false;
+    if (changed.empty()) {
+      changed = c.rect;
+    } else {
+      changed = {std::min(changed.x0, c.rect.x0), std::min(changed.y0, c.rect.y0), std::max(changed.x1, c.rect.x1),
+                 std::max(changed.y1, c.rect.y1)};
+    }
+  }
+  return false;
 }
 
 int Texture2D::BytesPerPixel(TextureFormat f) { return f == TextureFormat::RGB24 ? 3 : 4; }
@@ -90,7 +149,7 @@ int Texture2D::BytesPerPixel(TextureFormat f) { return f == TextureFormat::RGB24
 std::size_t Texture2D::ExpectedBytes() const { return std::size_t(width_) * std::size_t(height_) * BytesPerPixel(format_); }
 
 bool Texture2D::CanRead(const char* what) const {
-  if (isReadable && data_.size() == ExpectedBytes() && width_ > 0 && height_ > 0) return true;
+  if (isReadable && data_->size() == ExpectedBytes() && width_ > 0 && height_ > 0) return true;
   if (width_ == 0 || height_ == 0) return false;
   if (!warnedUnreadable_) {
     warnedUnreadable_ = true;
@@ -113,7 +172,7 @@ int Texture2D::WrapY(int y) const {
 
 Color32 Texture2D::Read(int x, int y) const {
   const std::size_t i = (std::size_t(WrapY(y)) * std::size_t(width_) + std::size_t(WrapX(x))) * BytesPerPixel(format_);
-  return Decode(data_.data() + i, format_);
+  return Decode(data_->data() + i, format_);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -141,11 +200,11 @@ std::vector<Color32> Texture2D::GetPixels32() const {
   if (!CanRead("GetPixels32")) return {};
   std::vector<Color32> out(std::size_t(width_) * std::size_t(height_));
   if (format_ == TextureFormat::RGBA32) {
-    std::memcpy(out.data(), data_.data(), data_.size());
+    std::memcpy(out.data(), data_->data(), data_->size());
     return out;
   }
   const std::size_t bpp = std::size_t(BytesPerPixel(format_));
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Decode(data_.data() + i * bpp, format_);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Decode(data_->data() + i * bpp, format_);
   return out;
 }
 
@@ -153,14 +212,14 @@ std::vector<Color> Texture2D::GetPixels() const {
   if (!CanRead("GetPixels")) return {};
   std::vector<Color> out(std::size_t(width_) * std::size_t(height_));
   const std::size_t bpp = std::size_t(BytesPerPixel(format_));
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Color(Decode(data_.data() + i * bpp, format_));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Color(Decode(data_->data() + i * bpp, format_));
   return out;
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (!CanRead("SetPixel")) return;
   const std::size_t i = (std::size_t(WrapY(y)) * std::size_t(width_) + std::size_t(WrapX(x))) * BytesPerPixel(format_);
-  Encode(data_.data() + i, format_, Color32(c));
+  Encode(Writable().data() + i, format_, Color32(c));
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors) {
@@ -171,7 +230,8 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
     return;
   }
   const std::size_t bpp = std::size_t(BytesPerPixel(format_));
-  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data_.data() + i * bpp, format_, Color32(colors[i]));
+  Bytes& data = Replaceable();
+  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data.data() + i * bpp, format_, Color32(colors[i]));
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
@@ -181,12 +241,13 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
                std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
     return;
   }
+  Bytes& data = Replaceable();
   if (format_ == TextureFormat::RGBA32) {
-    std::memcpy(data_.data(), colors.data(), data_.size());
+    std::memcpy(data.data(), colors.data(), data.size());
     return;
   }
   const std::size_t bpp = std::size_t(BytesPerPixel(format_));
-  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data_.data() + i * bpp, format_, colors[i]);
+  for (std::size_t i = 0; i < colors.size(); ++i) Encode(data.data() + i * bpp, format_, colors[i]);
 }
 
 bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
@@ -196,21 +257,57 @@ bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
                " bytes given, " + std::to_string(expected) + " expected");
     return false;
   }
-  data_.assign(data.begin(), data.end());
+  Bytes& bytes = Replaceable();
+  if (!data.empty()) std::memcpy(bytes.data(), data.data(), data.size());
+  return true;
+}
+
+bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRect rect) {
+  const std::size_t expected = ExpectedBytes();
+  if (data.size() != expected || data_->size() != expected) {
+    Log::Error("Texture2D: ApplyRawTextureData on '" + name + "' refused: " + std::to_string(data.size()) +
+               " bytes given, " + std::to_string(expected) + " expected");
+    return false;
+  }
+  rect = {std::max(rect.x0, 0), std::max(rect.y0, 0), std::min(rect.x1, width_), std::min(rect.y1, height_)};
+  if (rect.empty()) return true;
+  if (format_ != TextureFormat::RGBA32 || !uploaded_ || data_ != uploaded_) {
+    // Other formats, a first upload, or bytes written since the last one: everything goes, as Apply
+    // sends everything.
+    if (!LoadRawTextureData(data)) return false;
+    Apply(false);
+    return true;
+  }
+  // The bytes are the last upload's, so writing the rectangle into them loads and uploads it at once.
+  Bytes& bytes = *data_;
+  const std::size_t rowBytes = std::size_t(width_) * 4;
+  const std::size_t offset = std::size_t(rect.x0) * 4, count = std::size_t(rect.x1 - rect.x0) * 4;
+  for (int y = rect.y0; y < rect.y1; ++y) {
+    std::memcpy(bytes.data() + std::size_t(y) * rowBytes + offset, data.data() + std::size_t(y) * rowBytes + offset, count);
+  }
+  NoteUpload(rect);
   return true;
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
-  if (data_.size() != ExpectedBytes()) {
+  if (data_->size() != ExpectedBytes()) {
     Log::Error("Texture2D: Apply on '" + name + "', whose pixels were released");
     return;
   }
-  ToRGBA(data_, format_, uploaded_);
-  ++uploadCount_;
-  uploadVersion_ = NextUploadVersion();
+  if (format_ == TextureFormat::RGBA32) {
+    if (uploaded_ != data_) {
+      if (uploaded_ && uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+      uploaded_ = data_;
+    }
+  } else {
+    if (!uploaded_ || uploaded_.use_count() > 1) uploaded_ = std::make_shared<Bytes>();
+    ToRGBA(*data_, format_, *uploaded_);
+  }
+  NoteUpload({0, 0, width_, height_});
   if (makeNoLongerReadable) {
     isReadable = false;
-    std::vector<std::uint8_t>().swap(data_);
+    data_ = std::make_shared<Bytes>();
+    spare_.reset();
   }
 }
 
@@ -222,8 +319,11 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   width_ = width;
   height_ = height;
   format_ = format;
-  data_.assign(ExpectedBytes(), 0);
-  uploaded_.clear();
+  data_ = std::make_shared<Bytes>(ExpectedBytes(), 0);
+  uploaded_.reset();
+  spare_.reset();
+  writtenSinceApply_ = true;
+  changeCount_ = 0;
   uploadVersion_ = NextUploadVersion();
   warnedUnreadable_ = false;
   return true;
@@ -235,7 +335,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
   width_ = image->width;
   height_ = image->height;
   format_ = TextureFormat::RGBA32;
-  data_ = std::move(image->rgba);
+  data_ = std::make_shared<Bytes>(std::move(image->rgba));
   isReadable = true;
   warnedUnreadable_ = false;
   Apply(false);
@@ -250,12 +350,12 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG(const PngEncodeOptions& options
     return {};
   }
   switch (format_) {
-    case TextureFormat::RGBA32: return EncodePng(width_, height_, PngChannels::RGBA, data_, options);
-    case TextureFormat::RGB24: return EncodePng(width_, height_, PngChannels::RGB, data_, options);
+    case TextureFormat::RGBA32: return EncodePng(width_, height_, PngChannels::RGBA, *data_, options);
+    case TextureFormat::RGB24: return EncodePng(width_, height_, PngChannels::RGB, *data_, options);
     case TextureFormat::ARGB32: break;
   }
   std::vector<std::uint8_t> rgba;
-  ToRGBA(data_, format_, rgba);
+  ToRGBA(*data_, format_, rgba);
   return EncodePng(width_, height_, PngChannels::RGBA, rgba, options);
 }
 

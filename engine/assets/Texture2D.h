@@ -16,6 +16,13 @@ enum class TextureFormat { RGBA32, ARGB32, RGB24 };
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
+// A rectangle of texels [x0, x1) x [y0, y1), row 0 at the bottom.
+struct TexelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const TexelRect&) const = default;
+};
+
 class Texture2D {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
@@ -42,8 +49,12 @@ class Texture2D {
 
   // Raw bytes in the texture's own format; a load of the wrong size is refused with a log line.
   [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
-  std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
-  std::vector<std::uint8_t>& rawData() { return data_; }
+  std::span<const std::uint8_t> GetRawTextureData() const { return *data_; }
+  std::vector<std::uint8_t>& rawData() { return Writable(); }
+  // LoadRawTextureData and Apply in one, for the texels of `rect` only: the rest of `data` must equal
+  // what the texture holds. An RGBA32 texture copies the rectangle's bytes once; the renderer then
+  // converts only that rectangle. Refused (logged) when data has the wrong size.
+  [[nodiscard]] bool ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRect rect);
 
   // Upload the CPU bytes; counted so tests can assert one upload per frame. makeNoLongerReadable
   // drops the CPU bytes afterwards: pixel reads and writes and EncodeToPNG are then refused (logged).
@@ -53,7 +64,10 @@ class Texture2D {
   // The uploaded picture as RGBA32 bytes, row 0 = bottom (what the renderer draws): width * height * 4
   // bytes, or empty before the first Apply and after Reinitialize. uploadVersion changes with every
   // upload and is never reused by another texture, so a renderer cache can key on it.
-  const std::vector<std::uint8_t>& uploadedRGBA() const { return uploaded_; }
+  const std::vector<std::uint8_t>& uploadedRGBA() const;
+  // The texels that the uploads after `version` changed. False when that is not known (a whole
+  // upload, or too many uploads ago): then every texel may have changed.
+  bool ChangedSince(std::uint64_t version, TexelRect& changed) const;
 
   // New size and format; contents become transparent black.
   bool Reinitialize(int width, int height, TextureFormat format);
@@ -79,12 +93,31 @@ class Texture2D {
   int WrapY(int y) const;
   Color32 Read(int x, int y) const;
 
+  using Bytes = std::vector<std::uint8_t>;
+  // data_ for writes that keep the other bytes; Replaceable for writes of every byte.
+  Bytes& Writable();
+  Bytes& Replaceable();
+  std::shared_ptr<Bytes> TakeSpare();
+  void NoteUpload(TexelRect rect);
+
   int width_ = 0, height_ = 0;
   TextureFormat format_ = TextureFormat::RGBA32;
-  std::vector<std::uint8_t> data_;
-  std::vector<std::uint8_t> uploaded_;
+  // After an Apply of an RGBA32 texture data_ and uploaded_ are one buffer until the next write,
+  // so an upload costs no copy of its own.
+  std::shared_ptr<Bytes> data_;
+  std::shared_ptr<Bytes> uploaded_;
+  std::shared_ptr<Bytes> spare_;  // a former upload, reused by the next whole write
+  bool writtenSinceApply_ = true;
   int uploadCount_ = 0;
   std::uint64_t uploadVersion_ = 0;
+  struct Change {
+    std::uint64_t version = 0;
+    TexelRect rect;
+    bool whole = true;
+  };
+  static constexpr std::size_t kChanges = 16;
+  Change changes_[kChanges];
+  std::size_t changeCount_ = 0;
   mutable bool warnedUnreadable_ = false;
 };
 
