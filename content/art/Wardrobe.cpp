@@ -29,14 +29,14 @@ constexpr std::array<CategoryInfo, kCategoryCount> kCategories = {{
     {"1_Shirts", 10, false},
     {"2_Pants", 10, false},
     {"3_Dress", 10, true},
-    {"4_Hat", 10, false},
-    {"5_Earring", 10, false},
-    {"6_Glass", 10, false},
-    {"7_Armring", 10, false},
-    {"8_Neckless", 10, false},
-    {"9_Shose", 10, false},
-    {"10_Other", 5, false},
-    {"11_Pet", 6, false},
+    {"4_Hat", 11, true, 1},
+    {"5_Earring", 11, true, 1},
+    {"6_Glass", 11, true, 1},
+    {"7_Armring", 11, true, 1},
+    {"8_Neckless", 11, true, 1},
+    {"9_Shose", 11, true, 1},
+    {"10_Other", 6, true, 1},
+    {"11_Pet", 7, true, 1},
     {"12_AllinOneA", 5, true},
     {"13_AllinOneB", 5, true},
     {"14_Bg", 10, false},
@@ -1650,12 +1650,13 @@ void FitItem(Pen& p, int c, int i, double w, double h, double margin) {
   cairo_restore(p.cr);
 }
 
-void TakeOffIcon(Pen& p, int w, int category) {
+// A faded design of the category under a rose "no" sign.
+void TakeOffIcon(Pen& p, int w, int category, int shift) {
   cairo_t* cr = p.cr;
   const double c = w / 2.0;
   cairo_save(cr);
   cairo_push_group(cr);
-  FitItem(p, category, 1, w, w, 30);
+  FitItem(p, category, 1 - shift, w, w, 30);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.35);
   cairo_restore(cr);
@@ -1747,17 +1748,20 @@ void AddWardrobe(Catalog& cat) {
         });
         continue;
       }
-      cat.Add(cloth + NumberName(i + 1), doll::kBodyW, doll::kBodyH, [c, i](Pen& p, int, int) {
-        Pen b{p.cr, doll::kBodyLine};
-        DrawItem(b, c, i);
-      });
+      // Item 0 of a take-off category is an empty picture; with a shift the designs follow it.
       const bool takeOff = info.takeOffFirst && i == 0;
-      cat.Add(icon + NumberName(i + 1), 200, 200, [c, i, takeOff](Pen& p, int w, int h) {
+      const int design = i - info.designShift;
+      cat.Add(cloth + NumberName(i + 1), doll::kBodyW, doll::kBodyH, [c, design, takeOff](Pen& p, int, int) {
+        if (takeOff) return;
+        Pen b{p.cr, doll::kBodyLine};
+        DrawItem(b, c, design);
+      });
+      cat.Add(icon + NumberName(i + 1), 200, 200, [c, design, takeOff, shift = info.designShift](Pen& p, int w, int h) {
         Pen q{p.cr, 4};
         if (takeOff)
-          TakeOffIcon(q, w, c);
+          TakeOffIcon(q, w, c, shift);
         else
-          FitItem(q, c, i, w, h, 14);
+          FitItem(q, c, design, w, h, 14);
       });
     }
     cat.Add("Sprites/ClothScene/MenuIcon/" + NumberName(c + 1), 140, 140, [c](Pen& p, int w, int) {

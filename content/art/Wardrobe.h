@@ -12,10 +12,12 @@ struct CategoryInfo {
   const char* folder;  // "1_Shirts" ... "14_Bg"
   int count;           // items, named "01", "02", ...
   bool takeOffFirst;   // item 0 takes the outfit off (its picture is empty)
+  int designShift = 0;  // item i shows design i - designShift (1 where the take-off item was added)
 };
 const CategoryInfo& Category(int menuSelector);
 
-// Draws item index (zero-based) of a category in the body frame; backgrounds draw at 1080 x 1920.
+// Draws design index (zero-based) of a category in the body frame; backgrounds draw at 1080 x 1920.
+// Item files are designs shifted by the category's designShift.
 void DrawItem(Pen& p, int menuSelector, int index);
 
 }  // namespace wardrobe
