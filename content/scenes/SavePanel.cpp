@@ -1,19 +1,96 @@
 #include "content/scenes/SavePanel.h"
 
 #include "content/scenes/UiBuild.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "shell/IntroCanvas.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotData.h"
 
 namespace content {
+namespace {
 
-SaveLoadMgr* BuildSaveSlots(engine::RectTransform* canvas, IntroCanvas* intro) {
-  auto* go = engine::GameObject::Create("SaveLoadMgr");
+using namespace engine;
+
+constexpr Vector2 kSlotSize{260, 450};
+
+// One slot card: the glossy frame is the button, the thumbnail sits in its window, the number on
+// the strip below, and the selection glow over everything.
+GameObject* BuildSlot(Transform* parent) {
+  RectTransform* slot = ui::Rect("Slot", parent, {0, 0}, kSlotSize);
+  auto* layout = slot->gameObject()->AddComponent<LayoutElement>();
+  layout->preferredWidth = kSlotSize.x;
+  layout->preferredHeight = kSlotSize.y;
+  ui::AddImage(slot, "UI/SlotFrame");
+  slot->gameObject()->AddComponent<Button>();
+  auto* controller = slot->gameObject()->AddComponent<SlotController>();
+
+  // The frame's window: 24 px borders in a 300 x 520 picture, the strip below it 76 px.
+  RectTransform* thumb = ui::Stretch("Thumbnail", slot, {21, 65}, {21, 21});
+  ui::AddRawImage(thumb, nullptr)->raycastTarget = false;
+  RectTransform* label = ui::Rect("Number", slot, {0, 8}, {200, 56}, {0.5f, 0});
+  ui::AddText(label, 44, ui::kRoseInk);
+
+  RectTransform* frame = ui::Stretch("SelectFrame", slot);
+  controller->imgSelectBg = ui::Picture(frame, "UI/SlotSelected");
+  frame->gameObject()->SetActive(false);
+  return slot->gameObject();
+}
+
+}  // namespace
+
+SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
+  GameObject* go = GameObject::Create("SaveLoadMgr");
   auto* mgr = go->AddComponent<SaveLoadMgr>();
-  engine::RectTransform* panel = ui::Stretch("SaveLoadPannel", canvas);
-  panel->gameObject()->SetActive(false);
-  mgr->_saveLoadPannel = panel->gameObject();
-  if (intro) intro->m_SaveLoadPannel = panel->gameObject();
+  Ref<SaveLoadMgr> ref(mgr);
+
+  ui::Dialog d = ui::MakeDialog("SaveLoadPannel", canvas, "UI/Panel_Large", {940, 1180}, "SaveTitle", {0, 60});
+  mgr->_saveLoadPannel = d.dimmer->gameObject();
+  if (intro) intro->m_SaveLoadPannel = d.dimmer->gameObject();
+
+  RectTransform* row = ui::Rect("SlotRow", d.box, {0, 120}, {860, 470});
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->spacing = 22;
+  group->childAlignment = TextAnchor::MiddleCenter;
+  group->childControlWidth = group->childControlHeight = false;
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  mgr->_SlotPref = Prefab::Make("Slot", [](Transform* parent) { return BuildSlot(parent); });
+  mgr->_TransImg = Resources::Load<Texture2D>("UI/SlotPlaceholder");
+
+  // Page number between the arrows.
+  RectTransform* page = ui::Rect("PageLabel", d.box, {0, -195}, {180, 90});
+  ui::Picture(page, "UI/PageLabel");
+  mgr->_idxMainTxt = ui::AddText(ui::Stretch("Page", page), 46, ui::kInk);
+  mgr->_idxMainTxt->text = "1";
+  ui::Bind(ui::IconButton("PrevButton", d.box, {-230, -195}, 110, "UI/Arrow_Left"), ref, &SaveLoadMgr::PrevBtn_idx);
+  ui::Bind(ui::IconButton("NextButton", d.box, {230, -195}, 110, "UI/Arrow_Right"), ref, &SaveLoadMgr::NextBtn_idx);
+
+  // Save, open and delete.
+  struct Control {
+    const char* name;
+    float x;
+    const char* art;
+    const char* icon;
+    const char* key;
+  };
+  const Control controls[] = {{"SaveButton", -290, "UI/Button_Pink", "UI/Icon_Save", "Save"},
+                              {"LoadButton", 0, "UI/Button_Mint", "UI/Icon_Load", "Load"},
+                              {"DeleteButton", 290, "UI/Button_Lilac", "UI/Icon_Delete", "Delete"}};
+  Button* buttons[3];
+  for (int i = 0; i < 3; ++i)
+    buttons[i] = ui::Pill(controls[i].name, d.box, {controls[i].x, -370}, {270, 130}, controls[i].art, controls[i].icon,
+                          controls[i].key);
+  ui::Bind(buttons[0], ref, &SaveLoadMgr::SaveXml, 0);
+  ui::Bind(buttons[1], ref, &SaveLoadMgr::LoadData);
+  ui::Bind(buttons[2], ref, &SaveLoadMgr::OnClickDeleteBtn);
+
+  Button* close = ui::IconButton("CloseButton", d.box, {400, 540}, 110, "UI/Icon_Close");
+  if (intro) ui::Bind(close, Ref<IntroCanvas>(intro), &IntroCanvas::OnClickExitBtn_SL);
   return mgr;
 }
 
