@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/scenes/AdSample.h"
+#include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PaintDemo.h"
 #include "content/scenes/RenderSample.h"
@@ -11,6 +12,7 @@ namespace content {
 
 void RegisterScenes() {
   RegisterAdSampleScene();
+  RegisterIntroScene();
   RegisterMainScene();
   RegisterPaintDemoScene();
   RegisterRenderSampleScene();

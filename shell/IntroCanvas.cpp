@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -26,10 +27,13 @@
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
+#include "slots/SaveLoadMgr.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingCanvas.h"
 #include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
+#include "wardrobe/ClothCanvas.h"
+#include "wardrobe/MenuCreateor.h"
 
 namespace {
 
@@ -204,10 +208,17 @@ void IntroCanvas::OnClickAppInfo_Exit() {
 
 void IntroCanvas::OnClickSaveBtn() {
   Click();
+  if (InClothScene()) {
+    if (auto* cloth = engine::FindObjectOfType<ClothCanvas>(true); cloth && cloth->_SLIcon) {
+      TweenMgr::DoPopupOpen(1, 0, 0.3f, cloth->_SLIcon->transform());
+      if (auto* ps = cloth->_SLIcon->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Stop();
+    }
+  }
   SetActive(m_SettingBtn, false);
   SetActive(m_SettingPop, false);
   SetActive(m_SaveLoadPannel, true);
   PopOpen(m_SaveLoadPannel, 0.6f, 1, 0.3f);
+  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->OnClickSLPannel();
 }
 
 void IntroCanvas::RestoreStairImages() {
@@ -229,7 +240,21 @@ void IntroCanvas::OnClickExitBtn_SL() {
       _ohbtn->gameObject()->SetActive(true);
     }
   } else if (scene == "ClothScene") {
+    if (auto* cloth = engine::FindObjectOfType<ClothCanvas>(true); cloth && cloth->_SLIcon) {
+      TweenMgr::DoPopupOpen(0, 1, 0.3f, cloth->_SLIcon->transform());
+      if (auto* ps = cloth->_SLIcon->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play();
+    }
     RestoreStairImages();
+    if (_checker) {
+      MenuCreateor* menu = engine::FindObjectOfType<MenuCreateor>(true);
+      if (menu && menu->_OHBtn) menu->_OHBtn->gameObject()->SetActive(true);
+      if (_checker2) {
+        _checker = _checker2 = false;
+      } else {
+        if (menu) menu->OnClickOHBtn();
+        _checker = false;
+      }
+    }
   }
   Click();
   SetActive(m_SettingBtn, true);
@@ -238,6 +263,11 @@ void IntroCanvas::OnClickExitBtn_SL() {
 
 void IntroCanvas::ShowAppReview() {
   if (AppReviewManager* review = AppReviewManager::Instance) review->ShowAppReview();
+  SetActive(appReviewAlertView, false);
+}
+
+void IntroCanvas::OnClickReviewLater() {
+  Click();
   SetActive(appReviewAlertView, false);
 }
 
@@ -283,6 +313,7 @@ void IntroCanvas::OnLoadedBanner(bool isShow) {
 void IntroCanvas::ResetIntro() {
   if (AdsManager* ads = AdsManager::Instance) ads->DestroyBanner();
   if (WorldMgr* world = WorldMgr::GetInst()) engine::Destroy(world->gameObject());
+  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) engine::Destroy(slots->gameObject());
   if (SoundMgr* sound = SoundMgr::GetInst()) {
     if (sound->_BgmSource) engine::Destroy(sound->_BgmSource->gameObject());
     engine::Destroy(sound->gameObject());

@@ -78,6 +78,8 @@ class IntroCanvas : public engine::Component {
   void OnClickExitBtn_SL();
   // The yes answer of the review request (no click).
   void ShowAppReview();
+  // The later answer: the request goes away.
+  void OnClickReviewLater();
 
   // Operations for the other scenes (no click).
   void OnClickSetting(bool _OnOff);

@@ -13,6 +13,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
+#include "slots/SaveLoadMgr.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingCanvas.h"
 #include "studio/MakingStairBtn.h"
@@ -55,7 +56,8 @@ void MainSceneMgr::SetOffLoadingPannel() {
     if (canvas->m_SettingPannel) canvas->m_SettingPannel->SetActive(true);
   }
   WorldMgr* world = WorldMgr::GetInst();
-  const bool sceneLoaded = false;
+  SaveLoadMgr* slots = SaveLoadMgr::GetInst();
+  const bool sceneLoaded = slots && slots->_checkSceneLoaded;
   const bool returning = world && world->_checkPrevScene;
   if (!sceneLoaded && !returning) {
     if (canvas && canvas->m_SkinSelectPannel) canvas->m_SkinSelectPannel->SetActive(true);
@@ -73,6 +75,11 @@ void MainSceneMgr::SetOffLoadingPannel() {
       for (int i = 0; stairs && i < world->_MainSceneIdx; ++i) stairs->Next_Btn();
     }
     if (world->_MainSceneIdx < 3) SwitchOffPaintLayers();
+  }
+  if (sceneLoaded) {
+    slots->SetCheckSceneLoad(false);
+    slots->LoadData();
+    slots->_isEqualSceneLoad = false;
   }
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
@@ -113,6 +120,7 @@ void MainSceneMgr::LoadGirlHolderOnLoaded() {
     return;
   }
   skin->sprite = (*skins)[size_t(number)];
+  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_SkinIdx = number;
 }
 
 void MainSceneMgr::LoadGirlHolder() {

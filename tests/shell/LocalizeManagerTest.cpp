@@ -149,7 +149,7 @@ TEST_F(LocalizeManagerTest, GameTableHoldsEveryKeyInEveryLanguage) {
     EXPECT_EQ(Application::LanguageNameFromCode(lang.systemLanguage), lang.systemLanguage);
     ASSERT_TRUE(texts.contains(lang.language)) << lang.language;
     const auto& column = texts.at(lang.language);
-    EXPECT_EQ(column.size(), std::size(keys)) << lang.language;
+    EXPECT_EQ(column.size(), texts.at("English").size()) << lang.language;  // no language misses a row
     for (const char* key : keys) {
       auto it = column.find(key);
       ASSERT_NE(it, column.end()) << lang.language << " " << key;

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "FrontEndFixture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "sdk/Services.h"
+
+namespace frontendtest {
+namespace {
+
+class SceneFlowTest : public FrontEndTest {
+ protected:
+  // Into the studio as Start does it: loading panel on, then the studio scene.
+  void EnterStudio() {
+    Open("IntroScene");
+    Canvas()->m_LoadingPannel->SetActive(true);
+    Open("MainScene");
+  }
+};
+
+TEST_F(SceneFlowTest, NewDollEntryClearsLoadingAfterOneSecondShowsSkinsAndChecksReviewOnce) {
+  EnterStudio();
+  IntroCanvas* c = Canvas();
+  Seconds(0.9f);
+  EXPECT_TRUE(Shown(c->m_LoadingPannel));
+  EXPECT_FALSE(Shown(c->m_SkinSelectPannel));
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown(c->m_LoadingPannel));
+  EXPECT_FALSE(Shown(c->m_IntroPannel));
+  EXPECT_TRUE(Shown(c->m_SettingPannel));
+  EXPECT_TRUE(Shown(c->m_SkinSelectPannel));
+  // The first checkpoint is 1: the review request shows once and the counter moved by one.
+  EXPECT_TRUE(Shown(c->appReviewAlertView));
+  Seconds(3);
+  EXPECT_EQ(PlayerPrefs::GetInt("AppOpenCount"), 1);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::BannerCreate), 1);
+}
+
+TEST_F(SceneFlowTest, ReopenedDesignKeepsOrSwitchesOffTheLayersByStage) {
+  struct Case {
+    int stage;
+    bool layersOn;
+  };
+  for (Case k : {Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(k.stage);
+    if (!Canvas()) Open("IntroScene");
+    WorldMgr* world = WorldMgr::GetInst();
+    ASSERT_NE(world, nullptr);
+    world->_checkLoadMainScene = true;
+    world->_MainSceneIdx = k.stage;
+    Open("MainScene");
+    Seconds(1.1f);
+    auto layers = FindObjectsOfType<FaceMaskChecker>(true);
+    ASSERT_EQ(layers.size(), 4u);
+    for (FaceMaskChecker* m : layers) {
+      EXPECT_EQ(m->GetComponent<RawImage>()->enabled(), k.layersOn) << m->gameObject()->name;
+      EXPECT_EQ(m->GetComponent<MeshCollider>()->enabled(), k.layersOn) << m->gameObject()->name;
+    }
+    // Home between cases: a fresh title with clear state.
+    Canvas()->ResetIntro();
+    Seconds(0.1f);
+  }
+}
+
+TEST_F(SceneFlowTest, SkinChoiceHandsOffAfterHalfASecondAndSkinsTheDoll) {
+  EnterStudio();
+  Seconds(1.1f);
+  IntroCanvas* c = Canvas();
+  GameObject* button = Ui("Skin3", c->m_SkinSelectPannel->transform());
+  c->OnClickSkinNumber(2);
+  c->OnClickSkinEff(button);
+  EXPECT_TRUE(Shown(c->m_LoadingPannel));
+  Seconds(0.4f);
+  EXPECT_EQ(WorldMgr::GetInst()->SelectedNoluSkin, 0);
+  Seconds(0.2f);
+  EXPECT_EQ(WorldMgr::GetInst()->SelectedNoluSkin, 2);
+  EXPECT_FALSE(Shown(c->m_SkinSelectPannel));
+  EXPECT_TRUE(c->GetCheckMakingScene());
+  for (FaceMaskChecker* m : FindObjectsOfType<FaceMaskChecker>(true)) EXPECT_FALSE(m->GetComponent<RawImage>()->enabled());
+  Seconds(0.5f);
+  auto skins = MakingMgr::GetInst()->SpriteLoader(SpriteSelectorIDX::SKIN);
+  ASSERT_TRUE(skins && skins->size() > 2);
+  Image* skin = FindObjectOfType<GirlHolder>(true)->_Skin;
+  EXPECT_EQ(skin->sprite, (*skins)[2]);
+  EXPECT_FALSE(Shown(c->m_LoadingPannel));
+  EXPECT_TRUE(Shown(c->m_MakingStairPannel));
+}
+
+TEST_F(SceneFlowTest, SkinNumberOutsideTheGroupLeavesTheDollAndStillClearsLoading) {
+  EnterStudio();
+  Seconds(1.1f);
+  IntroCanvas* c = Canvas();
+  Image* skin = FindObjectOfType<GirlHolder>(true)->_Skin;
+  auto before = skin->sprite;
+  LogCapture log;
+  c->OnClickSkinNumber(99);
+  c->OnClickSkinEff(nullptr);
+  Seconds(1.1f);
+  EXPECT_EQ(skin->sprite, before);
+  EXPECT_FALSE(Shown(c->m_LoadingPannel));
+  EXPECT_TRUE(Shown(c->m_MakingStairPannel));
+}
+
+TEST_F(SceneFlowTest, HomeFromTheStudioBringsAFreshTitleAndKeepsTheManagers) {
+  EnterStudio();
+  Seconds(1.5f);
+  IntroCanvas* oldCanvas = Canvas();
+  Ref<IntroCanvas> oldRef(oldCanvas);
+  Ref<WorldMgr> oldWorld(WorldMgr::GetInst());
+  Ref<SoundMgr> oldSound(SoundMgr::GetInst());
+  Ref<AudioSource> oldBgm(SoundMgr::GetInst()->_BgmSource);
+  Ref<SaveLoadMgr> oldSlots(SaveLoadMgr::GetInst());
+  AdsManager* ads = AdsManager::Instance;
+  MakingMgr* making = MakingMgr::GetInst();
+  oldWorld->SelectedNoluSkin = 3;
+  const int bannersGone = sdk::Services::Count(sdk::Api::BannerDestroy);
+
+  oldCanvas->OnHomeBtn();
+  oldCanvas->OnClickExitBtn();
+  Seconds(0.1f);
+
+  EXPECT_EQ(SceneManager::activeSceneName(), "IntroScene");
+  EXPECT_GT(sdk::Services::Count(sdk::Api::BannerDestroy), bannersGone);
+  EXPECT_FALSE(oldRef);
+  EXPECT_FALSE(oldWorld);
+  EXPECT_FALSE(oldSound);
+  EXPECT_FALSE(oldBgm);
+  EXPECT_FALSE(oldSlots);
+  EXPECT_NE(SaveLoadMgr::GetInst(), nullptr);
+  ASSERT_NE(WorldMgr::GetInst(), nullptr);
+  EXPECT_EQ(WorldMgr::GetInst()->SelectedNoluSkin, 0);
+  ASSERT_NE(SoundMgr::GetInst(), nullptr);
+  EXPECT_TRUE(SoundMgr::GetInst()->_BgmSource);
+  EXPECT_EQ(FindObjectsOfType<IntroCanvas>(true).size(), 1u);
+  EXPECT_TRUE(Shown(Canvas()->m_IntroPannel));
+  // The run-long managers are the same ones; their fresh copies removed themselves.
+  EXPECT_EQ(static_cast<AdsManager*>(AdsManager::Instance), ads);
+  EXPECT_EQ(MakingMgr::GetInst(), making);
+  EXPECT_EQ(FindObjectsOfType<AdsManager>(true).size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<MakingMgr>(true).size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<WorldMgr>(true).size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<SoundMgr>(true).size(), 1u);
+}
+
+TEST_F(SceneFlowTest, ExitYesQuitsAfterExitAndGoesHomeAfterHome) {
+  Open("IntroScene");
+  IntroCanvas* c = Canvas();
+  c->OnExitBtn();
+  EXPECT_TRUE(c->ExitCheck);
+  EXPECT_TRUE(Shown(c->m_ExitPop_BG));
+  c->OnClickExitBtn_Non();
+  EXPECT_FALSE(Shown(c->m_ExitPop_BG));
+  EXPECT_FALSE(c->ExitCheck);
+
+  c->OnHomeBtn();
+  Ref<IntroCanvas> first(c);
+  c->OnClickExitBtn();
+  Seconds(0.1f);
+  EXPECT_FALSE(Application::quitRequested());
+  EXPECT_FALSE(first);
+
+  c = Canvas();
+  c->OnHomeBtn();
+  c->OnExitBtn();
+  c->OnClickExitBtn();
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(SceneFlowTest, SecondTapOnStartWhileStartUpRunsDoesNothing) {
+  ASSERT_TRUE(sdk::Services::Configure("consent-granted,answer-delay=20"));
+  Open("IntroScene");
+  int loads = 0;
+  SceneManager::sceneLoaded().AddListener([&](const std::string& s) { loads += s == "MainScene" ? 1 : 0; });
+  IntroCanvas* c = Canvas();
+  c->OnClickStart();
+  Seconds(0.1f);
+  c->OnClickStart();
+  EXPECT_TRUE(Shown(c->m_LoadingPannel));
+  EXPECT_FALSE(Shown(c->m_SettingPannel));
+  Seconds(5);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::ConsentUpdate), 1);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::ConsentForm), 1);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::AdsStart), 1);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(SceneManager::activeSceneName(), "MainScene");
+}
+
+}  // namespace
+}  // namespace frontendtest
