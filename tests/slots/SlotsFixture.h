@@ -1,0 +1,204 @@
+#pragma once
+// Three small scenes under the real names: a title with the long-lived managers, the front-end
+// canvas and its save panel; a studio with four paint layers; a dressing room with a doll root,
+// slot images, layers, a sliding panel and the thumbnail camera. A start-up hook in the studio and
+// the dressing room hands a waiting load back to the slot manager as the real scenes do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TestSupport.h"
+#include "content/scenes/SavePanel.h"
+#include "engine/Engine.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "paint/Pinxel.h"
+#include "shell/IntroCanvas.h"
+#include "shell/MakingMgr.h"
+#include "shell/WorldMgr.h"
+#include "slots/SaveLoadMgr.h"
+#include "slots/SlotData.h"
+#include "slots/SlotStore.h"
+#include "studio/FaceMaskChecker.h"
+
+namespace slotstest {
+
+using namespace engine;
+
+inline constexpr int kLayerSide = 32;
+
+// What the next dressing room is built with: a design is its layer colour, camera colour and doll.
+struct Design {
+  Color32 layer{200, 40, 90, 255};
+  Color camera{0.9f, 0.6f, 0.7f, 1};
+  int shirt = 6;
+  bool hatShown = false;
+  bool allBShown = false;
+  bool camera_present = true;
+  bool readableLayers = true;
+};
+inline Design g_design;
+
+// Clears the slot hand-over in the scene's start-up, as the studio and the dressing room do.
+class StartupHook : public Component {
+ public:
+  void Start() override {
+    SaveLoadMgr* slots = SaveLoadMgr::GetInst();
+    if (!slots || !slots->CheckSceneLoad()) return;
+    slots->SetCheckSceneLoad(false);
+    slots->LoadData();
+    if (SceneManager::activeSceneName() == "MainScene") slots->Set_isEqual(false);
+  }
+};
+
+inline RectTransform* Ui(const char* name, Transform* parent) { return RectTransform::Create(name, parent); }
+
+inline std::shared_ptr<Texture2D> Filled(int side, Color32 c) {
+  auto t = std::make_shared<Texture2D>(side, side);
+  std::vector<Color32> px(static_cast<std::size_t>(side) * side, c);
+  t->SetPixels32(px);
+  t->Apply();
+  return t;
+}
+
+inline void BuildTitle() {
+  BuildScope scope;
+  GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->tag = "MainCamera";
+  GameObject::Create("MakingMgr")->AddComponent<MakingMgr>();
+  GameObject::Create("WorldMgr")->AddComponent<WorldMgr>();
+  RectTransform* root = RectTransform::Create("IntroCanvas");
+  root->SetSizeDelta({1080, 1920});
+  auto* c = root->gameObject()->AddComponent<IntroCanvas>();
+  c->m_SettingBtn = Ui("SettingBtn", root)->gameObject();
+  c->m_SettingPop = Ui("SettingPop", root)->gameObject();
+  c->m_LoadingPannel = Ui("LoadingPannel", root)->gameObject();
+  c->m_LoadingPannel->SetActive(false);
+  content::BuildSaveSlots(root, c);
+  for (WorldMgr* w : FindObjectsOfType<WorldMgr>(true)) w->_LoadingPannel = c->m_LoadingPannel;
+}
+
+inline GameObject* Layer(const char* name, Transform* parent, bool withCanvas) {
+  RectTransform* rt = Ui(name, parent);
+  auto* raw = rt->gameObject()->AddComponent<RawImage>();
+  raw->texture = Filled(kLayerSide, g_design.layer);
+  raw->texture->isReadable = g_design.readableLayers;
+  if (withCanvas) {
+    auto* canvas = rt->gameObject()->AddComponent<Pinxel::Pinxel>();
+    canvas->tex = Filled(kLayerSide, {0, 0, 0, 0});
+  }
+  return rt->gameObject();
+}
+
+inline void AddLayers(Transform* parent, bool withCanvas) {
+  Layer("Cheek", parent, withCanvas)->AddComponent<FaceMaskChecker_Cheek>();
+  Layer("Eyebrow", parent, withCanvas)->AddComponent<FaceMaskChecker_Eyebrow>();
+  Layer("LipStick", parent, withCanvas)->AddComponent<FaceMaskChecker_LipStick>();
+  Layer("Shadow", parent, withCanvas)->AddComponent<FaceMaskChecker_Shadow>();
+}
+
+inline void BuildStudio() {
+  BuildScope scope;
+  GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->tag = "MainCamera";
+  GameObject::Create("Hook")->AddComponent<StartupHook>();
+  AddLayers(Ui("Face", nullptr), true);
+}
+
+inline Image* SlotImage(const char* name, Transform* parent, MENUSELECTOR cate, int item, bool shown) {
+  RectTransform* rt = Ui(name, parent);
+  rt->gameObject()->tag = "Cloth";
+  auto* img = rt->gameObject()->AddComponent<Image>();
+  if (MakingMgr* m = MakingMgr::GetInst()) img->sprite = m->SpriteLoader(cate, item);
+  rt->gameObject()->SetActive(shown);
+  return img;
+}
+
+inline void BuildCloth() {
+  BuildScope scope;
+  const Design& d = g_design;
+  GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->tag = "MainCamera";
+  GameObject::Create("Hook")->AddComponent<StartupHook>();
+  if (d.camera_present) {
+    GameObject* cam = GameObject::Create("CharacterCamera");
+    cam->tag = "CharacterCamera";
+    auto* c = cam->AddComponent<Camera>();
+    c->backgroundColor = d.camera;
+    c->depth = -5;
+  }
+  RectTransform* doll = Ui("Doll", nullptr);
+  doll->gameObject()->AddComponent<SkinChecker>();
+  SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
+  SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
+  SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
+  for (const char* n : {"Hair", "Eye", "BG", "Body"}) Ui(n, doll)->gameObject()->AddComponent<Image>();
+  AddLayers(doll, false);
+  Ui("MenuPanel", nullptr)->gameObject()->AddComponent<SlidePannel>();
+}
+
+class SlotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_design = {};
+    Tweens::Install();
+    PlayerPrefs::DeleteAll();
+    std::filesystem::remove_all(slotstore::Folder());
+    SceneManager::Register("IntroScene", BuildTitle);
+    SceneManager::Register("MainScene", BuildStudio);
+    SceneManager::Register("ClothScene", BuildCloth);
+    app.LoadScene("IntroScene");
+    app.RunFrames(1);
+  }
+  void TearDown() override {
+    PlayerPrefs::DeleteAll();
+    std::filesystem::remove_all(slotstore::Folder());
+  }
+
+  static SaveLoadMgr* Mgr() { return SaveLoadMgr::GetInst(); }
+  static std::filesystem::path File(const char* stem, int slot) {
+    return slotstore::Folder() / slotstore::FileName(stem, slot);
+  }
+  static std::string Record(int slot) { return PlayerPrefs::GetString(std::to_string(slot)); }
+  static std::string Label(int position) {
+    return Mgr()->_Slots[position]->GetComponentInChildren<Text>(true)->text;
+  }
+  static int FramePosition() {
+    int at = -1;
+    for (int i = 0; i < static_cast<int>(Mgr()->_Slots.size()); ++i)
+      if (Mgr()->_Slots[i]->GetComponent<SlotController>()->imgSelectBg->gameObject()->activeSelf()) at = i;
+    return at;
+  }
+  static std::shared_ptr<Texture2D> Thumb(int position) {
+    return Mgr()->_Slots[position]->GetComponentInChildren<RawImage>(true)->texture;
+  }
+  // Opens the dressing room and saves into slot; runs until the save's clean-up is over.
+  void SaveInCloth(int slot) {
+    if (SceneManager::activeSceneName() != "ClothScene") {
+      app.LoadScene("ClothScene");
+      app.RunFrames(1);
+    }
+    Mgr()->OnClickSLPannel();
+    Mgr()->_SaveIdx = slot;
+    Mgr()->SaveXml(0);
+    app.RunSeconds(2.0f);
+  }
+  static Color32 LayerPixel(const char* stem, int slot) {
+    Result<PngImage> png = DecodePngFile(File(stem, slot));
+    if (!png) return {0, 0, 0, 0};
+    return {png->rgba[0], png->rgba[1], png->rgba[2], png->rgba[3]};
+  }
+
+  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("slots"),
+                                     .assetRoot = NOLU_ASSET_ROOT}};
+};
+
+}  // namespace slotstest
