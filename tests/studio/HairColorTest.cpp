@@ -20,7 +20,7 @@ namespace {
 using namespace makeuptest;
 
 constexpr int kHairColors = 7;
-constexpr const char* kLoadAdText = "Still loading, try again soon";
+constexpr const char* kLoadAdText = "Still loading so try again soon";
 
 class HairColorTest : public ::testing::Test {
  protected:
@@ -73,30 +73,43 @@ class HairColorTest : public ::testing::Test {
   }
 
   HairColorScrollView* BuildList() {
-    BuildScope scope;
-    RectTransform* rt = RectTransform::Create("HairColors");
-    auto* scroll = rt->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = RectTransform::Create("Content", rt);
-    auto* view = rt->gameObject()->AddComponent<HairColorScrollView>();
-    view->_ColorSelectObj = Prefab::Make("HairColor", [](Transform* parent) {
-      GameObject* go = RectTransform::Create("HairColor", parent)->gameObject();
-      go->AddComponent<Image>();
-      return go;
-    });
-    view->lockIconPref = Prefab::Make("LockRock", [](Transform* parent) {
-      GameObject* go = RectTransform::Create("LockRock", parent)->gameObject();
-      go->AddComponent<Image>();
-      return go;
-    });
-    view->_HairColor = Group("hairColor", kHairColors, 70);
-    view->_Hair = Group("hair", kHairColors, 71);
-    view->_TargetHair = hair->gameObject();
+    HairColorScrollView* view = nullptr;
+    ScrollRect* scroll = nullptr;
+    {
+      BuildScope scope;
+      RectTransform* rt = RectTransform::Create("HairColors");
+      scroll = rt->gameObject()->AddComponent<ScrollRect>();
+      scroll->content = RectTransform::Create("Content", rt);
+      view = rt->gameObject()->AddComponent<HairColorScrollView>();
+      view->_ColorSelectObj = Prefab::Make("HairColor", [](Transform* parent) {
+        GameObject* go = RectTransform::Create("HairColor", parent)->gameObject();
+        go->AddComponent<Image>();
+        return go;
+      });
+      view->lockIconPref = Prefab::Make("LockRock", [](Transform* parent) {
+        GameObject* go = RectTransform::Create("LockRock", parent)->gameObject();
+        go->AddComponent<Image>();
+        return go;
+      });
+      view->_HairColor = Group("hairColor", kHairColors, 70);
+      view->_Hair = Group("hair", kHairColors, 71);
+      view->_TargetHair = hair->gameObject();
+    }
     app->RunFrames(1);
     list = view;
+    EXPECT_EQ(scroll->content->childCount(), kHairColors) << "the list builds its buttons when it starts";
     return view;
   }
 
-  GameObject* Row(int i) const { return list->_scroll->content->GetChild(i)->gameObject(); }
+  GameObject* Row(int i) const {
+    engine::Transform* content = list && list->_scroll ? list->_scroll->content.get() : nullptr;
+    if (!content || i >= content->childCount()) {
+      ADD_FAILURE() << "no colour button " << i;
+      static GameObject* none = GameObject::Create("Missing");
+      return none;
+    }
+    return content->GetChild(i)->gameObject();
+  }
   bool Badged(int i) const {
     for (Image* img : Row(i)->GetComponentsInChildren<Image>())
       if (img->gameObject()->name.find("Rock") != std::string::npos) return true;

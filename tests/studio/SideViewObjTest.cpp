@@ -17,7 +17,13 @@ class SideViewObjTest : public MakeupTest {
  protected:
   void SetUp() override {
     MakeupTest::SetUp();
-    BuildScope scope;
+    {
+      BuildScope scope;
+      Wire();
+    }
+    Frames(1);
+  }
+  void Wire() {
     // Parameters only: the tests play the animations' callbacks themselves.
     auto controller = AnimatorController::Create("SideView");
     controller->AddBool("isShow").AddTrigger("AlreadyIns").AddTrigger("NPBtn");
@@ -35,7 +41,6 @@ class SideViewObjTest : public MakeupTest {
     cream = RectTransform::Create("Cream", root_)->gameObject();
     view->_CreamMaskSet = cream;
     lens->_OHBtn = ohb->gameObject();
-    Frames(1);
   }
   static int Clicks() { return static_cast<int>(AudioSystem::played().size()); }
 
