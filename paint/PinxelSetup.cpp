@@ -255,8 +255,8 @@ void Pinxel::UploadCanvas(bool whole) {
   if (whole) NoteChangedEverywhere();
   const PixelBox box = changed_.ClippedTo(texWidth, texHeight);
   changed_ = {};
-  // After a whole upload a flag still raised has nothing left to send.
-  changesNoted_ = whole;
+  // A flag still raised after a whole upload has nothing left to send.
+  changesNoted_ = whole && textureNeedsUpdate;
   if (!tex || box.empty()) return;
   if (!tex->ApplyRawTextureData(pixels, {box.x0, box.y0, box.x1, box.y1})) return;
 }

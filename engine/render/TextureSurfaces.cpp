@@ -37,6 +37,7 @@ struct Cache {
   std::unordered_map<Key, std::unique_ptr<Entry>, KeyHash> entries;
   std::uint64_t pass = 1;
   std::size_t conversions = 0;
+  std::uint64_t convertedTexels = 0;
 };
 Cache& C() {
   static Cache c;
@@ -48,25 +49,39 @@ inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
   return (t + (t >> 8)) >> 8;
 }
 
-// RGBA rows from the bottom -> premultiplied ARGB32 rows from the top.
-void Convert(const std::uint8_t* rgba, int width, int height, Color32 tint, unsigned char* out, int stride) {
+// Whether every texel of the rectangle has alpha 255.
+bool Opaque(const std::uint8_t* rgba, int width, TexelRect r) {
+  std::uint32_t all = 255;
+  for (int y = r.y0; y < r.y1; ++y) {
+    const std::uint8_t* row = rgba + (std::size_t(y) * std::size_t(width) + std::size_t(r.x0)) * 4;
+    for (int x = 0; x < r.x1 - r.x0; ++x) all &= row[4 * x + 3];
+  }
+  return all == 255;
+}
+
+// The texels [x0, x1) x [y0, y1) of RGBA rows from the bottom -> premultiplied ARGB32 rows from the
+// top. The plain loop has no branch per pixel, so the
+// compiler runs it on vector lanes; Mul255 by 255 is exact, so opaque pixels need no case of their own.
+void Convert(const std::uint8_t* rgba, int width, int height, TexelRect r, Color32 tint, unsigned char* out, int stride) {
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* src = rgba + std::size_t(height - 1 - y) * std::size_t(width) * 4;
-    auto* dst = reinterpret_cast<std::uint32_t*>(out + std::size_t(y) * std::size_t(stride));
-    for (int x = 0; x < width; ++x, src += 4) {
-      std::uint32_t r = src[0], g = src[1], b = src[2], a = src[3];
-      if (tinted) {
-        r = Mul255(r, tint.r);
-        g = Mul255(g, tint.g);
-        b = Mul255(b, tint.b);
+  const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+  const std::size_t n = std::size_t(r.x1 - r.x0);
+  for (int y = r.y0; y < r.y1; ++y) {
+    const std::uint8_t* src = rgba + (std::size_t(y) * std::size_t(width) + std::size_t(r.x0)) * 4;
+    auto* dst = reinterpret_cast<std::uint32_t*>(out + std::size_t(height - 1 - y) * std::size_t(stride)) + r.x0;
+    if (tinted) {
+      for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t a = src[4 * x + 3];
+        const std::uint32_t cr = Mul255(Mul255(src[4 * x], tr), a), cg = Mul255(Mul255(src[4 * x + 1], tg), a),
+                            cb = Mul255(Mul255(src[4 * x + 2], tb), a);
+        dst[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
       }
-      if (a != 255) {
-        r = Mul255(r, a);
-        g = Mul255(g, a);
-        b = Mul255(b, a);
+    } else {
+      for (std::size_t x = 0; x < n; ++x) {
+        const std::uint32_t a = src[4 * x + 3];
+        const std::uint32_t cr = Mul255(src[4 * x], a), cg = Mul255(src[4 * x + 1], a), cb = Mul255(src[4 * x + 2], a);
+        dst[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
       }
-      dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
 }
@@ -103,9 +118,26 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
   e.lastUsed = c.pass;
   if (e.surface && e.version == texture.uploadVersion()) return e.surface;
 
+  // Only what the uploads since this surface was made changed, when the texture knows it.
+  TexelRect changed;
+  if (e.surface && e.width == w && e.height == h && texture.ChangedSince(e.version, changed) &&
+      (!e.opaque || Opaque(rgba.data(), w, changed))) {
+    if (!changed.empty()) {
+      cairo_surface_flush(e.surface);
+      Convert(rgba.data(), w, h, changed, tint, cairo_image_surface_get_data(e.surface),
+              cairo_image_surface_get_stride(e.surface));
+      cairo_surface_mark_dirty_rectangle(e.surface, changed.x0, h - changed.y1, changed.x1 - changed.x0,
+                                         changed.y1 - changed.y0);
+      c.convertedTexels += std::uint64_t(changed.x1 - changed.x0) * std::uint64_t(changed.y1 - changed.y0);
+      ++c.conversions;
+    }
+    e.version = texture.uploadVersion();
+    return e.surface;
+  }
+  // Otherwise (a new entry, a whole upload, or a translucent texel on an opaque surface) all of it.
+
   // Alpha decides the surface format, so scan it before choosing.
-  bool opaque = true;
-  for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+  const bool opaque = Opaque(rgba.data(), w, {0, 0, w, h});
   const cairo_format_t format = opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
   if (e.surface && (e.width != w || e.height != h || e.opaque != opaque)) {
     cairo_surface_destroy(e.surface);
@@ -121,9 +153,11 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
     e.height = h;
   }
   cairo_surface_flush(e.surface);
-  Convert(rgba.data(), w, h, tint, cairo_image_surface_get_data(e.surface), cairo_image_surface_get_stride(e.surface));
+  Convert(rgba.data(), w, h, {0, 0, w, h}, tint, cairo_image_surface_get_data(e.surface),
+          cairo_image_surface_get_stride(e.surface));
   cairo_surface_mark_dirty(e.surface);
   ++c.conversions;
+  c.convertedTexels += std::uint64_t(w) * std::uint64_t(h);
   e.opaque = opaque;
   e.version = texture.uploadVersion();
   cairo_surface_t* result = e.surface;
@@ -140,9 +174,11 @@ void TextureSurfaces::EndPass() {
 void TextureSurfaces::Clear() {
   C().entries.clear();
   C().conversions = 0;
+  C().convertedTexels = 0;
 }
 
 std::size_t TextureSurfaces::size() { return C().entries.size(); }
 std::size_t TextureSurfaces::conversions() { return C().conversions; }
+std::uint64_t TextureSurfaces::convertedTexels() { return C().convertedTexels; }
 
 }  // namespace engine

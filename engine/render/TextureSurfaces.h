@@ -1,10 +1,12 @@
 #pragma once
-// Cairo surfaces made from textures' last uploads, cached per texture and tint and rebuilt only when
-// the texture's uploadVersion changes. Fully opaque pictures become RGB24 surfaces, which Cairo
-// copies instead of blending.
+// Cairo surfaces made from textures' last uploads, cached per texture and tint, kept in Cairo's own
+// premultiplied format and brought up to date in place: after an upload only the texels it changed
+// are converted again, and a texture that was not uploaded costs nothing. Fully opaque pictures
+// become RGB24 surfaces, which Cairo copies instead of blending.
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/math/Color.h"
@@ -20,7 +22,9 @@ class TextureSurfaces {
   static void EndPass();
   static void Clear();
   static std::size_t size();
-  static std::size_t conversions();  // how many surfaces were built (for tests of the cache)
+  static std::size_t conversions();  // how many times surfaces were built or updated (for tests of the cache)
+  static std::uint64_t convertedTexels();  // texels converted so far
+
 };
 
 }  // namespace engine
