@@ -6,6 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -69,14 +70,19 @@ void WorldMgr::SetClothSceneNolu() {
   if (holder->_Mask_Shadow) holder->_Mask_Shadow->texture = _MaskTarget_Shadow;
   if (holder->_Hair) holder->_Hair->sprite = _HairTarget;
   if (holder->_Eye) holder->_Eye->sprite = _EyeTarget;
+  // The studio's doll is the face close-up: its skin comes from the face-framed group there.
+  std::optional<SpriteList> faceSkins;
+  if (engine::SceneManager::activeSceneName() == "MainScene")
+    if (MakingMgr* making = MakingMgr::GetInst()) faceSkins = making->SpriteLoader(SpriteSelectorIDX::SKIN);
+  const std::optional<SpriteList>& skins = faceSkins ? faceSkins : fullSkinLoad;
   // A tampered save can carry any number: outside the group the skin stays as it was.
-  const bool inGroup = fullSkinLoad && SelectedNoluSkin >= 0 && SelectedNoluSkin < int(fullSkinLoad->size()) &&
-                       (*fullSkinLoad)[size_t(SelectedNoluSkin)];
+  const bool inGroup = skins && SelectedNoluSkin >= 0 && SelectedNoluSkin < int(skins->size()) &&
+                       (*skins)[size_t(SelectedNoluSkin)];
   if (!inGroup || !holder->_Skin) {
     engine::Log::Info("MainScene Skin Load");
     return;
   }
-  holder->_Skin->sprite = (*fullSkinLoad)[size_t(SelectedNoluSkin)];
+  holder->_Skin->sprite = (*skins)[size_t(SelectedNoluSkin)];
 }
 
 std::string WorldMgr::HaveClothKey(MENUSELECTOR _cate, int _idx) {

@@ -34,6 +34,7 @@
 #include "slots/SaveLoadMgr.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingCanvas.h"
+#include "studio/MakingStairBtn.h"
 #include "TestSupport.h"
 
 namespace frontendtest {
@@ -96,6 +97,7 @@ inline void BuildTitle() {
   c->m_SettingPop = Ui("SettingPop", root, false);
   c->m_LoadingPannel = Ui("LoadingPannel", root, false);
   c->m_MakingStairPannel = Ui("MakingStairPannel", root, false);
+  c->m_MakingStairPannel->AddComponent<MakingStairBtn>();
   c->m_SkinSelectPannel = Ui("SkinSelectPannel", root, false);
   c->m_SaveLoadPannel = Ui("SaveLoadPannel", root, false);
   c->m_ExitPop_BG = Ui("ExitPop", root, false);
@@ -134,10 +136,16 @@ inline void BuildStudio() {
     go->AddComponent<MeshCollider>();
     return go;
   };
-  layer("Cheek")->AddComponent<FaceMaskChecker_Cheek>();
-  layer("Eyebrow")->AddComponent<FaceMaskChecker_Eyebrow>();
-  layer("LipStick")->AddComponent<FaceMaskChecker_LipStick>();
-  layer("Shadow")->AddComponent<FaceMaskChecker_Shadow>();
+  holder->_Mask_Cheek = layer("Cheek")->GetComponent<RawImage>();
+  holder->_Mask_EyeBrow = layer("Eyebrow")->GetComponent<RawImage>();
+  holder->_Mask_Lipstick = layer("LipStick")->GetComponent<RawImage>();
+  holder->_Mask_Shadow = layer("Shadow")->GetComponent<RawImage>();
+  holder->_Mask_Cheek->gameObject()->AddComponent<FaceMaskChecker_Cheek>();
+  holder->_Mask_EyeBrow->gameObject()->AddComponent<FaceMaskChecker_Eyebrow>();
+  holder->_Mask_Lipstick->gameObject()->AddComponent<FaceMaskChecker_LipStick>();
+  holder->_Mask_Shadow->gameObject()->AddComponent<FaceMaskChecker_Shadow>();
+  holder->_Hair = Ui("Hair", girl->transform())->AddComponent<Image>();
+  holder->_Eye = Ui("Eye", girl->transform())->AddComponent<Image>();
 }
 
 // The dressing room: one doll with its images.

@@ -35,6 +35,42 @@ TEST_F(SceneFlowTest, NewDollEntryClearsLoadingAfterOneSecondShowsSkinsAndChecks
   EXPECT_EQ(sdk::Services::Count(sdk::Api::BannerCreate), 1);
 }
 
+TEST_F(SceneFlowTest, ReturnFromTheDressingRoomReplaysTheStagesSilentlyAndRestoresTheDoll) {
+  Open("IntroScene");
+  WorldMgr* world = WorldMgr::GetInst();
+  auto tex = [] { return std::make_shared<Texture2D>(4, 4); };
+  auto cheek = tex(), brow = tex(), shadow = tex(), lips = tex();
+  auto hair = Dot("hair"), eye = Dot("eye");
+  world->LoadnoluSkin_OnClothes(cheek, brow, shadow, lips, hair, eye);
+  world->SelectedNoluSkin = 3;
+  world->_maxToolIdx = 5;
+  world->_checkPrevScene = true;
+  Canvas()->m_LoadingPannel->SetActive(true);
+  Open("MainScene");
+  Seconds(0.5f);
+  AudioSystem::ClearPlayed();
+  Log::ClearHistory();
+  Seconds(0.6f);
+  // The fixture's studio has no tool board: every advance says so once, and none clicks.
+  int advances = 0;
+  for (const LogEntry& e : Log::History()) advances += e.text == "MakingStairBtn: no tool board in this scene" ? 1 : 0;
+  EXPECT_EQ(advances, 5);
+  EXPECT_EQ(Clicks(), 0);
+  EXPECT_FALSE(world->_checkPrevScene);
+  EXPECT_FALSE(Shown(Canvas()->m_SkinSelectPannel));
+  GirlHolder* girl = FindObjectOfType<GirlHolder>(true);
+  EXPECT_EQ(girl->_Mask_Cheek->texture, cheek);
+  EXPECT_EQ(girl->_Mask_EyeBrow->texture, brow);
+  EXPECT_EQ(girl->_Mask_Shadow->texture, shadow);
+  EXPECT_EQ(girl->_Mask_Lipstick->texture, lips);
+  EXPECT_EQ(girl->_Hair->sprite, hair);
+  EXPECT_EQ(girl->_Eye->sprite, eye);
+  // The studio's doll is the face close-up, so her skin is the face-framed picture of her number.
+  auto faces = MakingMgr::GetInst()->SpriteLoader(SpriteSelectorIDX::SKIN);
+  ASSERT_TRUE(faces && faces->size() > 3);
+  EXPECT_EQ(girl->_Skin->sprite, (*faces)[3]);
+}
+
 TEST_F(SceneFlowTest, ReopenedDesignKeepsOrSwitchesOffTheLayersByStage) {
   struct Case {
     int stage;
