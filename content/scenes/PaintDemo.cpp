@@ -58,17 +58,8 @@ std::shared_ptr<Texture2D> OnSheet(const std::shared_ptr<Texture2D>& picture, Co
   return sheet;
 }
 
-std::shared_ptr<Texture2D> Picture(const char* path) {
-  auto t = engine::Resources::Load<Texture2D>(path);
-  if (!t) engine::Log::Warning(std::string("PaintDemo: picture \"") + path + "\" is missing");
-  return t;
-}
-
-std::shared_ptr<engine::Sprite> SpriteOf(const char* path) {
-  auto s = engine::Resources::Load<engine::Sprite>(path);
-  if (!s) engine::Log::Warning(std::string("PaintDemo: sprite \"") + path + "\" is missing");
-  return s;
-}
+std::shared_ptr<Texture2D> Picture(const char* path) { return ui::LoadTexture(path, "PaintDemo"); }
+std::shared_ptr<engine::Sprite> SpriteOf(const char* path) { return ui::LoadSprite(path, "PaintDemo"); }
 
 GameObject* BuildCanvas() {
   auto* go = GameObject::Create("PaintCanvas");

@@ -73,6 +73,20 @@ Image* Picture(RectTransform* rt, const char* sprite, Color color) {
   return img;
 }
 
+namespace {
+
+template <class T>
+std::shared_ptr<T> LoadPicture(const char* path, const char* who) {
+  auto p = Resources::Load<T>(path);
+  if (!p) Log::Warning(std::string(who) + ": picture \"" + path + "\" is missing");
+  return p;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> LoadTexture(const char* path, const char* who) { return LoadPicture<Texture2D>(path, who); }
+std::shared_ptr<Sprite> LoadSprite(const char* path, const char* who) { return LoadPicture<Sprite>(path, who); }
+
 RawImage* AddRawImage(RectTransform* rt, std::shared_ptr<Texture2D> texture) {
   auto* raw = rt->gameObject()->AddComponent<RawImage>();
   raw->texture = std::move(texture);

@@ -74,6 +74,10 @@ inline engine::RectTransform* Fill(engine::Transform* parent, const char* name =
 engine::Image* AddImage(engine::RectTransform* rt, const char* sprite, engine::Color color = engine::Color::white());
 // AddImage on the rectangle; the picture does not take taps (decoration).
 engine::Image* Picture(engine::RectTransform* rt, const char* sprite, engine::Color color = engine::Color::white());
+// A picture under the asset root as a texture or a sprite; a missing one logs
+// "<who>: picture \"<path>\" is missing" and answers null.
+std::shared_ptr<engine::Texture2D> LoadTexture(const char* path, const char* who);
+std::shared_ptr<engine::Sprite> LoadSprite(const char* path, const char* who);
 // A texture stretched over the rectangle (a painted canvas, a photo).
 engine::RawImage* AddRawImage(engine::RectTransform* rt, std::shared_ptr<engine::Texture2D> texture);
 
