@@ -7,15 +7,14 @@
 namespace app {
 namespace {
 
-bool ParseSize(const std::string& s, int& w, int& h) {
+bool ParseSize(const std::string& s, long& w, long& h) {
   const std::size_t x = s.find('x');
   if (x == std::string::npos) return false;
   const char* b = s.data();
   const char* e = s.data() + s.size();
   auto r1 = std::from_chars(b, b + x, w);
   auto r2 = std::from_chars(b + x + 1, e, h);
-  return r1.ec == std::errc() && r1.ptr == b + x && r2.ec == std::errc() && r2.ptr == e && w > 0 && h > 0 &&
-         w <= 16384 && h <= 16384;
+  return r1.ec == std::errc() && r1.ptr == b + x && r2.ec == std::errc() && r2.ptr == e && w > 0 && h > 0;
 }
 
 bool ParseRect(const std::string& s, engine::Rect& r) {
@@ -72,13 +71,17 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--window" || a == "--screen") {
       if (!value(v)) return std::nullopt;
-      int w = 0, h = 0;
+      long w = 0, h = 0;
       if (!ParseSize(v, w, h)) {
         why = a + " takes WIDTHxHEIGHT in pixels, not '" + v + "'";
         return std::nullopt;
       }
-      (a == "--window" ? o.windowWidth : o.screenWidth) = w;
-      (a == "--window" ? o.windowHeight : o.screenHeight) = h;
+      if (w > kMaxScreenSide || h > kMaxScreenSide) {
+        why = a + " " + v + " is larger than a screen can be (at most " + std::to_string(kMaxScreenSide) + " pixels a side)";
+        return std::nullopt;
+      }
+      (a == "--window" ? o.windowWidth : o.screenWidth) = int(w);
+      (a == "--window" ? o.windowHeight : o.screenHeight) = int(h);
       if (a == "--screen") o.screenGiven = true;
     } else if (a == "--safe-area") {
       if (!value(v)) return std::nullopt;

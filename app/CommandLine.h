@@ -9,6 +9,9 @@
 
 namespace app {
 
+// No phone or monitor is larger on a side; bigger sizes are refused before anything is allocated.
+inline constexpr int kMaxScreenSide = 8192;
+
 struct LaunchOptions {
   bool headless = false;
   bool help = false;

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <typeinfo>
 
+#include "app/Targets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/ScreenRectProvider.h"
@@ -39,7 +41,12 @@ nlohmann::ordered_json Describe(const engine::GameObject& go) {
   if (auto image = engine::ImageNameLookup::Find(go)) j["image"] = *image;
   if (auto text = engine::TextLookup::Find(go)) j["text"] = *text;
   if (go.activeInHierarchy())
-    if (auto r = engine::ScreenRectProvider::Find(go)) j["screenRect"] = {r->x, r->y, r->width, r->height};
+    if (auto r = engine::ScreenRectProvider::Find(go)) {
+      j["screenRect"] = {r->x, r->y, r->width, r->height};
+      // In the units of the script's @X,Y points, so a dump tells a script where to press.
+      const engine::Rect ref = ScreenToReference(*r);
+      j["referenceRect"] = {ref.x, ref.y, ref.width, ref.height};
+    }
   auto children = nlohmann::ordered_json::array();
   for (engine::Transform* child : go.transform()->children())
     if (!child->gameObject()->isPendingDestroy()) children.push_back(Describe(*child->gameObject()));
@@ -52,6 +59,13 @@ nlohmann::ordered_json Describe(const engine::GameObject& go) {
 std::string DumpObjects() {
   nlohmann::ordered_json j;
   j["scene"] = engine::SceneManager::activeSceneName();
+  const engine::Rect safe = engine::Screen::safeArea();
+  const engine::Rect safeRef = ScreenToReference(safe);
+  j["screen"] = {{"width", engine::Screen::width()},
+                 {"height", engine::Screen::height()},
+                 {"dpi", engine::Screen::dpi()},
+                 {"safeArea", {safe.x, safe.y, safe.width, safe.height}},
+                 {"safeAreaReference", {safeRef.x, safeRef.y, safeRef.width, safeRef.height}}};
   auto objects = nlohmann::ordered_json::array();
   for (engine::GameObject* root : engine::World::roots())
     if (!root->isPendingDestroy()) objects.push_back(Describe(*root));

@@ -1,6 +1,7 @@
 #include "app/Run.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -59,6 +60,7 @@ int RunMain(std::span<const std::string> args, std::ostream& out, std::ostream& 
 
 int Run(const LaunchOptions& o, std::ostream& err) {
   std::unique_ptr<ScriptRunner> runner;
+  std::string scriptScene;
   if (!o.script.empty()) {
     auto bytes = engine::ReadFile(o.script);
     if (!bytes) {
@@ -71,8 +73,15 @@ int Run(const LaunchOptions& o, std::ostream& err) {
           << script.error->reason << "\n";
       return kScriptError;
     }
+    // A script that opens with a scene starts in it, not in the default scene's long-lived objects.
+    if (!script.commands.empty() && script.commands.front().name() == "scene" && !script.commands.front().words.empty())
+      scriptScene = script.commands.front().words.front();
     runner = std::make_unique<ScriptRunner>(std::move(script.commands), err);
   }
+
+  if (!o.language.empty() && engine::Application::LanguageNameFromCode(o.language) == "Unknown")
+    err << "nolu: unknown --lang \"" << o.language
+        << "\" (want a code such as en, ko, ja or a name such as Korean); using the game's first language, English\n";
 
   std::optional<Window> window;
   LaunchOptions screen = o;
@@ -83,13 +92,25 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   }
   if (!o.headless) {
     std::string why;
+    int displayW = 0, displayH = 0;
     if (!Window::DisplayAvailable()) {
-      engine::Log::Info("nolu: no display, running headless");
+      err << "nolu: no display (DISPLAY and WAYLAND_DISPLAY are unset), running headless\n";
+    } else if (!Window::ProbeDisplay(displayW, displayH, why)) {
+      const char* named = std::getenv("DISPLAY");
+      err << "nolu: cannot reach the display " << (named && *named ? named : "named by WAYLAND_DISPLAY") << " (" << why
+          << "); start a display server or run with --headless\n";
+      return kScriptError;
+    } else if (o.windowWidth > displayW || o.windowHeight > displayH) {
+      err << "nolu: --window " << o.windowWidth << "x" << o.windowHeight << " is larger than the display (" << displayW
+          << "x" << displayH << ")\n";
+      return kScriptError;
     } else if (window.emplace(); !window->Open(o.windowWidth, o.windowHeight, screen.screenWidth, screen.screenHeight, why)) {
-      engine::Log::Warning("nolu: cannot open a window (" + why + "), running headless");
+      err << "nolu: cannot open a window (" << why << "), running headless\n";
       window.reset();
     }
   }
+  if (!window && !runner)
+    err << "nolu: running headless until interrupted (Ctrl+C stops it); give --script to run a script\n";
 
   engine::ApplicationOptions ao;
   ao.headless = !window;
@@ -103,8 +124,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.servicesProfile = o.servicesProfile;
   engine::Application app(ao);
 #ifdef NOLU_HAVE_SDK
-  if (!sdk::Services::Configure(o.servicesProfile) && runner) {
-    // A script must not run against other services than it asked for; a player goes on with the default.
+  if (!sdk::Services::Configure(o.servicesProfile)) {
     err << "nolu: unknown --services profile \"" << o.servicesProfile << "\"\n";
     return kScriptError;
   }
@@ -114,7 +134,8 @@ int Run(const LaunchOptions& o, std::ostream& err) {
 #endif
   RegisterScenes();
 
-  const std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
+  std::string scene = o.scene;
+  if (scene.empty()) scene = engine::SceneManager::HasScene(scriptScene) ? scriptScene : DefaultScene();
   if (!o.scene.empty() && !engine::SceneManager::HasScene(scene)) {
     err << "nolu: no scene named \"" << scene << "\"\n";
     return kScriptError;

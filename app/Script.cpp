@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/ScriptCommands.h"
+
 namespace app {
 namespace {
 
@@ -44,11 +46,12 @@ bool NextToken(std::string_view& rest, std::string& out, std::string& why) {
 }
 
 // The rest of the line as one argument: unquoted when it is a single quoted string.
-bool RestOfLine(std::string_view rest, std::string& out, std::string& why) {
-  rest = Trim(rest);
-  if (rest.empty()) return false;
-  if (rest.front() == '"') {
-    std::string_view copy = rest;
+bool RestOfLine(std::string_view& rest, std::string& out, std::string& why) {
+  std::string_view all = Trim(rest);
+  rest = {};
+  if (all.empty()) return false;
+  if (all.front() == '"') {
+    std::string_view copy = all;
     std::string token;
     if (NextToken(copy, token, why) && Trim(copy).empty()) {
       out = token;
@@ -56,7 +59,7 @@ bool RestOfLine(std::string_view rest, std::string& out, std::string& why) {
     }
     if (!why.empty()) return false;
   }
-  out = std::string(rest);
+  out = std::string(all);
   return true;
 }
 
@@ -72,11 +75,123 @@ bool ParseInt(std::string_view s, int& out) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
+bool ParseArea(std::string_view s, engine::Rect& r) {
+  float v[4];
+  for (int i = 0; i < 4; ++i) {
+    std::size_t comma = i < 3 ? s.find(',') : s.size();
+    if (comma == std::string_view::npos || !ParseFloat(Trim(s.substr(0, comma)), v[i])) return false;
+    s = i < 3 ? s.substr(comma + 1) : std::string_view{};
+  }
+  if (v[2] <= 0 || v[3] <= 0) return false;
+  r = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+// Length of the UTF-8 sequence starting at s[i] that is well formed, 0 when it is not.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || (n > 1 && c < 0xC2) || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+// Parses one argument of the given kind into the command; false with the reason.
+bool ParseArg(ArgKind kind, bool last, std::string_view& rest, Command& c, std::string& why) {
+  std::string token;
+  auto take = [&]() { return last ? RestOfLine(rest, token, why) : NextToken(rest, token, why); };
+  switch (kind) {
+    case ArgKind::Word:
+    case ArgKind::Text:
+      if (!(kind == ArgKind::Text ? RestOfLine(rest, token, why) : NextToken(rest, token, why))) return false;
+      c.words.push_back(token);
+      return true;
+    case ArgKind::ValueKind:
+      if (!NextToken(rest, token, why)) return false;
+      if (token != "int" && token != "float" && token != "string") {
+        why = "the value kind is int, float or string, not '" + token + "'";
+        return false;
+      }
+      c.words.push_back(token);
+      return true;
+    case ArgKind::Target:
+    case ArgKind::TargetRest: {
+      if (!(kind == ArgKind::TargetRest ? RestOfLine(rest, token, why) : NextToken(rest, token, why))) {
+        if (why.empty()) why = "missing target";
+        return false;
+      }
+      auto t = ParseTarget(token, why);
+      if (!t) return false;
+      c.targets.push_back(*t);
+      return true;
+    }
+    case ArgKind::Seconds:
+    case ArgKind::OptSeconds:
+      if (!take()) {
+        if (kind == ArgKind::OptSeconds && why.empty()) {
+          c.seconds = 0.5f;
+          return true;
+        }
+        return false;
+      }
+      if (!ParseFloat(token, c.seconds) || c.seconds < 0 || c.seconds > kMaxScriptSeconds) {
+        why = "'" + token + "' is not a number of seconds from 0 to " + std::to_string(int(kMaxScriptSeconds));
+        return false;
+      }
+      return true;
+    case ArgKind::Count:
+      if (!take()) return false;
+      if (!ParseInt(token, c.frames) || c.frames < 0 || c.frames > kMaxScriptFrames) {
+        why = "'" + token + "' is not a whole number from 0 to " + std::to_string(kMaxScriptFrames);
+        return false;
+      }
+      return true;
+    case ArgKind::Area: {
+      if (!take()) return false;
+      engine::Rect r;
+      if (token == "full") {
+        c.area.reset();
+        return true;
+      }
+      if (!ParseArea(token, r)) {
+        why = "'" + token + "' is not X,Y,WIDTH,HEIGHT (or full)";
+        return false;
+      }
+      c.area = r;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string_view Command::name() const { return spec ? spec->name : std::string_view{}; }
+
+std::string ShownLine(std::string_view line) {
+  constexpr std::size_t kMaxShown = 120;
+  std::string out;
+  std::size_t shown = 0, i = 0;
+  while (i < line.size() && shown < kMaxShown) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    std::size_t n = Utf8Length(line, i);
+    if (n == 0 || (n == 1 && (c < 0x20 || c == 0x7F) && c != '\t')) {
+      out += '?';
+      ++i;
+    } else {
+      out.append(line.substr(i, n));
+      i += n;
+    }
+    ++shown;
+  }
+  if (i < line.size()) out += "... (" + std::to_string(line.size()) + " bytes)";
+  return out;
+}
 
 std::optional<Target> ParseTarget(std::string_view text, std::string& why) {
   Target t;
-  t.spelled = std::string(text);
+  t.spelled = ShownLine(text);
   if (text.starts_with("path:")) {
     t.kind = TargetKind::Path;
     t.value = std::string(text.substr(5));
@@ -114,113 +229,50 @@ std::optional<Target> ParseTarget(std::string_view text, std::string& why) {
 
 Script ParseScript(std::string_view text) {
   Script script;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int lineNo = 0;
-  while (!text.empty() || lineNo == 0) {
+  while (!text.empty()) {
     std::size_t nl = text.find('\n');
     std::string_view raw = text.substr(0, nl);
     text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
     ++lineNo;
     std::string_view line = Trim(raw);
-    if (line.empty() || line.front() == '#') {
-      if (text.empty()) break;
-      continue;
-    }
+    if (line.empty() || line.front() == '#') continue;
     Command c;
     c.line = lineNo;
     c.source = std::string(line);
-    std::string why;
     auto fail = [&](std::string reason) {
-      script.error = ScriptError{lineNo, c.source, std::move(reason)};
+      script.error = ScriptError{lineNo, ShownLine(line), std::move(reason)};
       return script;
     };
 
     std::string_view rest = line;
-    std::string word;
+    std::string word, why;
     NextToken(rest, word, why);
-    auto target = [&](std::string_view spelled) -> bool {
-      auto t = ParseTarget(spelled, why);
-      if (!t) return false;
-      c.targets.push_back(*t);
-      return true;
-    };
-    auto restTarget = [&]() -> bool {
-      std::string all;
-      if (!RestOfLine(rest, all, why)) {
-        if (why.empty()) why = "missing target";
-        return false;
-      }
-      return target(all);
-    };
-    auto noMore = [&]() { return Trim(rest).empty(); };
-
-    if (word == "scene") {
-      c.op = Op::Scene;
-      if (!RestOfLine(rest, c.arg, why)) return fail(why.empty() ? "missing scene name" : why);
-    } else if (word == "wait") {
-      c.op = Op::Wait;
-      std::string n;
-      if (!NextToken(rest, n, why) || !ParseFloat(n, c.seconds) || c.seconds < 0 || !noMore())
-        return fail("wait takes one number of seconds (0 or more)");
-    } else if (word == "frames") {
-      c.op = Op::Frames;
-      std::string n;
-      if (!NextToken(rest, n, why) || !ParseInt(n, c.frames) || c.frames < 0 || !noMore())
-        return fail("frames takes one whole number (0 or more)");
-    } else if (word == "tap" || word == "press" || word == "moveto") {
-      c.op = word == "tap" ? Op::Tap : word == "press" ? Op::Press : Op::MoveTo;
-      if (!restTarget()) return fail(why);
-    } else if (word == "release") {
-      c.op = Op::Release;
-      if (!noMore()) return fail("release takes no argument");
-    } else if (word == "drag") {
-      c.op = Op::Drag;
-      std::string a, b, s;
-      if (!NextToken(rest, a, why) || !NextToken(rest, b, why))
-        return fail(why.empty() ? "drag takes two targets and an optional number of seconds" : why);
-      if (!target(a) || !target(b)) return fail(why);
-      c.seconds = 0.5f;
-      if (NextToken(rest, s, why) && (!ParseFloat(s, c.seconds) || c.seconds < 0 || !noMore()))
-        return fail("drag: the third argument is a number of seconds (0 or more)");
-      if (!why.empty()) return fail(why);
-    } else if (word == "screenshot" || word == "dump") {
-      c.op = word == "screenshot" ? Op::Screenshot : Op::Dump;
-      if (!RestOfLine(rest, c.arg, why)) return fail(why.empty() ? word + " takes a file name" : why);
-    } else if (word == "quit") {
-      c.op = Op::Quit;
-      if (!noMore()) return fail("quit takes no argument");
-    } else if (word == "expect") {
+    std::string name = word;
+    if (word == "expect") {
       std::string what;
-      NextToken(rest, what, why);
-      if (what == "active" || what == "inactive") {
-        c.op = what == "active" ? Op::ExpectActive : Op::ExpectInactive;
-        if (!restTarget()) return fail(why);
-      } else if (what == "scene") {
-        c.op = Op::ExpectScene;
-        if (!RestOfLine(rest, c.arg, why)) return fail(why.empty() ? "expect scene takes a scene name" : why);
-      } else if (what == "log") {
-        c.op = Op::ExpectLog;
-        if (!RestOfLine(rest, c.arg, why)) return fail(why.empty() ? "expect log takes a text" : why);
-      } else if (what == "pref") {
-        c.op = Op::ExpectPref;
-        if (!NextToken(rest, c.arg, why) || !RestOfLine(rest, c.arg2, why))
-          return fail(why.empty() ? "expect pref takes a key and a value" : why);
-      } else if (what == "file") {
-        c.op = Op::ExpectFile;
-        if (!RestOfLine(rest, c.arg, why)) return fail(why.empty() ? "expect file takes a path" : why);
-      } else if (what == "text") {
-        c.op = Op::ExpectText;
-        std::string t;
-        if (!NextToken(rest, t, why) || !RestOfLine(rest, c.arg2, why))
-          return fail(why.empty() ? "expect text takes a target and a text" : why);
-        if (!target(t)) return fail(why);
-      } else {
-        return fail(what.empty() ? "expect what?" : "unknown check 'expect " + what + "'");
-      }
-    } else {
-      return fail("unknown command '" + word + "'");
+      std::string_view peek = rest;
+      if (!NextToken(peek, what, why) || what.empty()) return fail("expect what?");
+      name += " " + what;
+      rest = peek;
     }
+    c.spec = FindCommand(name);
+    if (!c.spec) {
+      if (word == "expect") return fail("unknown check '" + ShownLine(name) + "'");
+      return fail("unknown command '" + ShownLine(word) + "'");
+    }
+    const auto& args = c.spec->args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      why.clear();
+      if (!ParseArg(args[i], i + 1 == args.size(), rest, c, why)) {
+        std::string usage = std::string(c.spec->name) + (c.spec->usage.empty() ? " takes no argument" : " takes " + std::string(c.spec->usage));
+        return fail(why.empty() ? usage : why + " (" + usage + ")");
+      }
+    }
+    if (!Trim(rest).empty())
+      return fail(std::string(c.spec->name) + (c.spec->usage.empty() ? " takes no argument" : " takes " + std::string(c.spec->usage)));
     script.commands.push_back(std::move(c));
-    if (text.empty()) break;
   }
   return script;
 }

@@ -1,16 +1,15 @@
 #pragma once
-// The script language of the driver: one command a line, '#' starts a comment line.
-//   scene NAME | wait SECONDS | frames N | tap T | press T | moveto T | release
-//   drag T1 T2 [SECONDS] | screenshot FILE | dump FILE | quit
-//   expect active T | expect inactive T | expect scene NAME | expect log TEXT
-//   expect pref KEY VALUE | expect file PATH | expect text T TEXT
-// Targets: path:A/B/C, text:LABEL, @X,Y. An argument with spaces can be written in double quotes
-// ("text:Start Game"); the last argument of a command takes the rest of the line as it stands.
+// The script language of the driver: one command a line, '#' starts a comment line. The commands,
+// their arguments and what they do are one table (ScriptCommands.cpp); the README lists them.
+// Targets: path:A/B/C, text:LABEL, @X,Y (1080 x 1920 reference layout, origin bottom-left). An
+// argument with spaces can be written in double quotes ("text:Start Game"); the last argument of a
+// command takes the rest of the line as it stands.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace app {
@@ -19,25 +18,28 @@ enum class TargetKind { Path, Text, Point };
 
 struct Target {
   TargetKind kind = TargetKind::Path;
-  std::string value;     // the path or the label
-  engine::Vector2 point;  // for @X,Y
-  std::string spelled;   // as written, for messages
+  std::string value;      // the path or the label
+  engine::Vector2 point;  // for @X,Y, in the reference layout
+  std::string spelled;    // as written, for messages
 };
 
-enum class Op {
-  Scene, Wait, Frames, Tap, Press, MoveTo, Release, Drag, Screenshot, Dump, Quit,
-  ExpectActive, ExpectInactive, ExpectScene, ExpectLog, ExpectPref, ExpectFile, ExpectText,
-};
+// Longest wait or drag a script may ask for, and the most frames.
+inline constexpr float kMaxScriptSeconds = 86400;
+inline constexpr int kMaxScriptFrames = 86400 * 60;
+
+struct CommandSpec;
 
 struct Command {
-  Op op = Op::Quit;
+  const CommandSpec* spec = nullptr;
   int line = 0;
-  std::string source;  // the line as written
+  std::string source;              // the line as written
   std::vector<Target> targets;
-  std::string arg;     // scene name, file, text, key
-  std::string arg2;    // pref value, expected text
+  std::vector<std::string> words;  // names, files, texts, keys, value kinds, in the order written
   float seconds = 0;
   int frames = 0;
+  std::optional<engine::Rect> area;  // safearea: nullopt for "full"
+
+  std::string_view name() const;
 };
 
 struct ScriptError {
@@ -53,5 +55,7 @@ struct Script {
 
 Script ParseScript(std::string_view text);
 std::optional<Target> ParseTarget(std::string_view text, std::string& why);
+// A script line fit for a message: control bytes and broken UTF-8 as '?', cut after 120 characters.
+std::string ShownLine(std::string_view line);
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "app/Targets.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/render/ScreenRectProvider.h"
 #include "engine/render/TextLookup.h"
 
@@ -29,8 +32,38 @@ std::optional<std::string> ShownText(const engine::GameObject& go) {
   return std::nullopt;
 }
 
+namespace {
+
+struct Fit {
+  float scale, x, y;
+};
+
+Fit ReferenceFit() {
+  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  const float s = std::min(w / kReferenceWidth, h / kReferenceHeight);
+  return {s, (w - kReferenceWidth * s) * 0.5f, (h - kReferenceHeight * s) * 0.5f};
+}
+
+}  // namespace
+
+engine::Vector2 ReferenceToScreen(engine::Vector2 p) {
+  const Fit f = ReferenceFit();
+  return {f.x + p.x * f.scale, f.y + p.y * f.scale};
+}
+
+engine::Rect ReferenceToScreen(const engine::Rect& r) {
+  const Fit f = ReferenceFit();
+  return {f.x + r.x * f.scale, f.y + r.y * f.scale, r.width * f.scale, r.height * f.scale};
+}
+
+engine::Rect ScreenToReference(const engine::Rect& r) {
+  const Fit f = ReferenceFit();
+  if (f.scale <= 0) return r;
+  return {(r.x - f.x) / f.scale, (r.y - f.y) / f.scale, r.width / f.scale, r.height / f.scale};
+}
+
 std::optional<engine::Vector2> TargetPoint(const Target& t, std::string& why) {
-  if (t.kind == TargetKind::Point) return t.point;
+  if (t.kind == TargetKind::Point) return ReferenceToScreen(t.point);
   engine::GameObject* go = FindTarget(t);
   if (!go) {
     why = "no object for " + t.spelled;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSource.h"
@@ -12,6 +13,31 @@ bool Window::DisplayAvailable() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
+}
+
+bool Window::ProbeDisplay(int& width, int& height, std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  // Without a server SDL may fall back to a driver that shows nothing; only a chosen one counts.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (!(chosen && *chosen) && (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0))) {
+    why = std::string("no display server answers; only the '") + (driver ? driver : "none") + "' video driver started";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_Rect r{};
+  bool ok = SDL_GetDisplayUsableBounds(0, &r) == 0 || SDL_GetDisplayBounds(0, &r) == 0;
+  if (ok) {
+    width = r.w;
+    height = r.h;
+  } else {
+    why = SDL_GetError();
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
 }
 
 Window::~Window() {

@@ -17,6 +17,9 @@ class Window {
  public:
   // Whether a display server is named in the environment (X11 or Wayland).
   static bool DisplayAvailable();
+  // Connects to the display server named in the environment and reports the usable size of its
+  // first display; false with the reason when no server answers.
+  static bool ProbeDisplay(int& width, int& height, std::string& why);
 
   Window() = default;
   ~Window();

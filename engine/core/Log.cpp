@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kHistoryLimit = 20000;
 
 struct LogState {
-  LogLevel stderrLevel = LogLevel::Info;
+  LogLevel stderrLevel = LogLevel::Warning;
   bool stderrOn = true;
   std::vector<LogEntry> history;
   std::map<int, Log::Sink> sinks;
@@ -19,7 +19,8 @@ struct LogState {
   LogState() {
     if (const char* env = std::getenv("NOLU_LOG")) {
       std::string v = env;
-      if (v == "warning") stderrLevel = LogLevel::Warning;
+      if (v == "info") stderrLevel = LogLevel::Info;
+      else if (v == "warning") stderrLevel = LogLevel::Warning;
       else if (v == "error") stderrLevel = LogLevel::Error;
       else if (v == "off") stderrOn = false;
     }

@@ -22,7 +22,7 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Lines at or above this level go to stderr (Info by default; NOLU_LOG=warning|error|off changes it).
+  // Lines at or above this level go to stderr (Warning by default; NOLU_LOG=info|warning|error|off changes it).
   static void SetStderrLevel(LogLevel level);
   static void SetStderrEnabled(bool on);
 

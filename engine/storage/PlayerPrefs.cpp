@@ -346,6 +346,20 @@ bool PlayerPrefs::HasKey(std::string_view key) {
   return rc == SQLITE_ROW;
 }
 
+PrefKind PlayerPrefs::KindOf(std::string_view key) {
+  Store& s = Ready();
+  if (!s.get || KeyTooLong(key)) return PrefKind::None;
+  Bound b(s.get);
+  BindKey(s.get, key);
+  if (sqlite3_step(s.get) != SQLITE_ROW) return PrefKind::None;
+  switch (sqlite3_column_int(s.get, 0)) {
+    case kInt: return PrefKind::Int;
+    case kFloat: return PrefKind::Float;
+    case kString: return PrefKind::String;
+    default: return PrefKind::None;
+  }
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) { Run(&Store::erase, key, true); }
 void PlayerPrefs::DeleteAll() { Run(&Store::eraseAll, {}, false); }
 

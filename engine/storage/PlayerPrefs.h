@@ -9,6 +9,8 @@
 
 namespace engine {
 
+enum class PrefKind { None, Int, Float, String };
+
 class PlayerPrefs {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
@@ -30,6 +32,8 @@ class PlayerPrefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static void SetString(std::string_view key, std::string_view value);
   static bool HasKey(std::string_view key);
+  // The kind of value the key holds; None when it holds nothing.
+  static PrefKind KindOf(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 

@@ -29,16 +29,16 @@ TEST(ScriptParseTest, EveryCommandAndTargetForm) {
       "expect inactive \"path:Tiles/Red\"\n"
       "expect scene MainScene\n"
       "expect log Save The : {\"_id\":2}\n"
-      "expect pref AppOpenCount 3\n"
-      "expect pref 1 {\"_id\":1}\n"
+      "expect pref int AppOpenCount 3\n"
+      "expect pref string 1 {\"_id\":1}\n"
       "expect file Resources/ScreenIdx1.png\n"
       "expect text path:Panel/Title Hello world\n"
       "quit\n");
   ASSERT_FALSE(s.error) << s.error->reason;
   ASSERT_EQ(s.commands.size(), 20u);
   const auto& c = s.commands;
-  EXPECT_EQ(c[0].op, Op::Scene);
-  EXPECT_EQ(c[0].arg, "RenderSample");
+  EXPECT_EQ(c[0].name(), "scene");
+  EXPECT_EQ(c[0].words[0], "RenderSample");
   EXPECT_EQ(c[0].line, 2);
   EXPECT_FLOAT_EQ(c[1].seconds, 0.25f);
   EXPECT_EQ(c[1].line, 4);
@@ -52,15 +52,15 @@ TEST(ScriptParseTest, EveryCommandAndTargetForm) {
   EXPECT_EQ(c[7].targets[1].value, "Two words");
   EXPECT_FLOAT_EQ(c[7].seconds, 1.5f);
   EXPECT_FLOAT_EQ(c[8].seconds, 0.5f) << "default drag time";
-  EXPECT_EQ(c[9].arg, "out/shot one.png");
+  EXPECT_EQ(c[9].words[0], "out/shot one.png");
   EXPECT_EQ(c[12].targets[0].value, "Tiles/Red");
-  EXPECT_EQ(c[14].arg, "Save The : {\"_id\":2}");
-  EXPECT_EQ(c[15].arg, "AppOpenCount");
-  EXPECT_EQ(c[15].arg2, "3");
-  EXPECT_EQ(c[16].arg2, "{\"_id\":1}");
+  EXPECT_EQ(c[14].words[0], "Save The : {\"_id\":2}");
+  EXPECT_EQ(c[15].name(), "expect pref");
+  EXPECT_EQ(c[15].words, (std::vector<std::string>{"int", "AppOpenCount", "3"}));
+  EXPECT_EQ(c[16].words[2], "{\"_id\":1}");
   EXPECT_EQ(c[18].targets[0].value, "Panel/Title");
-  EXPECT_EQ(c[18].arg2, "Hello world");
-  EXPECT_EQ(c[19].op, Op::Quit);
+  EXPECT_EQ(c[18].words[0], "Hello world");
+  EXPECT_EQ(c[19].name(), "quit");
 }
 
 TEST(ScriptParseTest, MalformedLinesAreReportedWithTheirNumberAndReason) {
@@ -69,10 +69,14 @@ TEST(ScriptParseTest, MalformedLinesAreReportedWithTheirNumberAndReason) {
     const char* reason;
   } cases[] = {
       {"jump 3", "unknown command 'jump'"},
-      {"wait", "wait takes one number"},
-      {"wait soon", "wait takes one number"},
-      {"wait -1", "wait takes one number"},
-      {"frames 2.5", "frames takes one whole number"},
+      {"wait", "wait takes SECONDS"},
+      {"wait soon", "not a number of seconds"},
+      {"wait -1", "not a number of seconds"},
+      {"wait 40000000", "not a number of seconds from 0 to 86400"},
+      {"wait 1e30", "not a number of seconds"},
+      {"drag @0,0 @1,1 40000000", "not a number of seconds"},
+      {"frames 2.5", "not a whole number"},
+      {"frames 99999999999", "not a whole number"},
       {"tap", "missing target"},
       {"tap Board", "unknown target 'Board'"},
       {"tap @12", "malformed point target"},
@@ -80,15 +84,19 @@ TEST(ScriptParseTest, MalformedLinesAreReportedWithTheirNumberAndReason) {
       {"tap path:", "malformed path target"},
       {"tap path:A//B", "malformed path target"},
       {"press text:", "empty text target"},
-      {"drag @0,0", "drag takes two targets"},
+      {"drag @0,0", "drag takes TARGET TARGET [SECONDS]"},
       {"drag @0,0 @1,1 fast", "number of seconds"},
+      {"safearea 0,0,10", "not X,Y,WIDTH,HEIGHT"},
+      {"safearea 0,0,-1,10", "not X,Y,WIDTH,HEIGHT"},
       {"drag \"text:Open @0,0", "unterminated quote"},
       {"release now", "release takes no argument"},
-      {"screenshot", "screenshot takes a file name"},
+      {"screenshot", "screenshot takes FILE"},
       {"expect", "expect what?"},
       {"expect visible path:A", "unknown check 'expect visible'"},
-      {"expect pref OnlyKey", "expect pref takes a key and a value"},
-      {"expect text path:A", "expect text takes a target and a text"},
+      {"expect pref OnlyKey", "the value kind is int, float or string"},
+      {"expect pref Key 1", "the value kind is int, float or string"},
+      {"expect pref int Key", "expect pref takes int|float|string KEY VALUE"},
+      {"expect text path:A", "expect text takes TARGET TEXT"},
       {"quit now", "quit takes no argument"},
   };
   for (const auto& c : cases) {
@@ -98,6 +106,26 @@ TEST(ScriptParseTest, MalformedLinesAreReportedWithTheirNumberAndReason) {
     EXPECT_EQ(s.error->source, c.line);
     EXPECT_NE(s.error->reason.find(c.reason), std::string::npos) << c.line << " -> " << s.error->reason;
   }
+}
+
+TEST(ScriptParseTest, ByteOrderMarkAndSafeArea) {
+  Script s = ParseScript("\xEF\xBB\xBFsafearea 0,100,1080,1720\nsafearea full\n");
+  ASSERT_FALSE(s.error) << s.error->reason;
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].area, (engine::Rect{0, 100, 1080, 1720}));
+  EXPECT_FALSE(s.commands[1].area);
+}
+
+TEST(ScriptParseTest, BinaryAndLongLinesAreShownShortened) {
+  std::string binary = std::string("\x01\x02\xff\xfe", 4) + std::string(500, 'z') + std::string(1, '\0') + "\x1b[2J";
+  Script s = ParseScript(binary);
+  ASSERT_TRUE(s.error);
+  for (const std::string& shown : {s.error->source, s.error->reason}) {
+    EXPECT_LT(shown.size(), 200u) << shown;
+    for (char c : shown) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << int(c);
+  }
+  EXPECT_NE(s.error->source.find("... (" + std::to_string(binary.size()) + " bytes)"), std::string::npos) << s.error->source;
+  EXPECT_EQ(ShownLine("tap text:Größe"), "tap text:Größe") << "well-formed UTF-8 is kept";
 }
 
 TEST(CommandLineTest, OptionsAndTheirErrors) {

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/TextLookup.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "TestSupport.h"
 
 using namespace engine;
@@ -86,6 +87,75 @@ TEST_F(ScriptRunTest, TapAndDragGiveThePointerPhasesFrameByFrame) {
   EXPECT_EQ(frames, want);
 }
 
+TEST_F(ScriptRunTest, PointsAreInTheReferenceLayoutAtAnyScreenSize) {
+  const std::string script = "frames 1\ntap @100,200\n";
+  ASSERT_EQ(Run(script, {"--scene", "InputProbe", "--screen", "540x960"}), 0) << err.str();
+  EXPECT_EQ(frames[1], "D 50,100 t0") << "half the screen, half the pixels";
+  frames.clear();
+  // A wider screen letterboxes the 9:16 layout in its middle: 2160 wide, 1920 high -> 540 px bars.
+  ASSERT_EQ(Run(script, {"--scene", "InputProbe", "--screen", "2160x1920"}), 0) << err.str();
+  EXPECT_EQ(frames[1], "D 640,200 t0");
+}
+
+TEST_F(ScriptRunTest, SafeAreaCommandAndDumpUseTheReferenceLayout) {
+  const auto tree = dir / "tree.json";
+  ASSERT_EQ(Run("frames 1\nsafearea 0,100,1080,1720\ndump " + tree.string() + "\n",
+                {"--scene", "InputProbe", "--screen", "540x960"}),
+            0)
+      << err.str();
+  auto text = ReadFile(tree);
+  ASSERT_TRUE(text);
+  auto j = nlohmann::json::parse(std::string(text->begin(), text->end()));
+  EXPECT_EQ(j["screen"]["width"], 540);
+  EXPECT_EQ(j["screen"]["safeArea"], nlohmann::json({0, 50, 540, 860}));
+  EXPECT_EQ(j["screen"]["safeAreaReference"], nlohmann::json({0, 100, 1080, 1720}));
+  ASSERT_EQ(Run("safearea 0,100,1080,1720\nsafearea full\ndump " + tree.string() + "\n", {"--scene", "InputProbe"}), 0);
+  text = ReadFile(tree);
+  j = nlohmann::json::parse(std::string(text->begin(), text->end()));
+  EXPECT_EQ(j["screen"]["safeArea"], nlohmann::json({0, 0, 1080, 1920}));
+}
+
+TEST_F(ScriptRunTest, ExpectPrefNamesTheValueKind) {
+  SceneManager::Register("Prefs", [] {
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::SetFloat("volume", 0.25f);
+    PlayerPrefs::SetString("name", "Mina Rose");
+    PlayerPrefs::SetString("digits", "3");
+  });
+  const struct {
+    const char* line;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"expect pref int count 3", 0, ""},
+      {"expect pref float volume 0.25", 0, ""},
+      {"expect pref string name Mina Rose", 0, ""},
+      {"expect pref string digits 3", 0, ""},
+      {"expect pref int digits 3", 1, "holds a string"},
+      {"expect pref string count 3", 1, "holds an int"},
+      {"expect pref int count 4", 1, "is \"3\""},
+      {"expect pref int missing 0", 1, "no preference \"missing\""},
+      {"expect pref int count three", 2, "is not an int"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(std::string("scene Prefs\n") + c.line + "\n"), c.code) << c.line << "\n" << err.str();
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << c.line << "\n" << err.str();
+  }
+}
+
+TEST_F(ScriptRunTest, AllScriptPathsShareOneBase) {
+  // Relative paths start in the folder nolu was started in; data: names the data folder.
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const int code = Run("frames 1\nscreenshot shots/a.png\nexpect file shots/a.png\ndump data:tree.json\n"
+                       "expect file data:tree.json\nexpect file data:prefs.sqlite\n",
+                       {"--scene", "InputProbe"});
+  std::filesystem::current_path(old);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "a.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "tree.json"));
+}
+
 TEST_F(ScriptRunTest, ExitCodesTellParseErrorsMissingTargetsAndFailedChecksApart) {
   EXPECT_EQ(Run("frames 1\ntap somewhere\n"), 2);
   EXPECT_NE(err.str().find("script line 2: tap somewhere"), std::string::npos) << err.str();
@@ -114,13 +184,14 @@ TEST_F(ScriptRunTest, SampleSceneTapsDragsAndLeavesItsTraces) {
       "expect inactive path:Tiles/Red\n"
       "expect active path:Tiles/Green\n"
       "expect log RenderSample: Red tile hidden\n"
-      "expect pref RenderSample.hidden 1\n"
-      "expect file prefs.sqlite\n"
+      "expect pref int RenderSample.hidden 1\n"
+      "expect file data:prefs.sqlite\n"
       "drag path:Board @700,1300 0.25\n"
       "expect log RenderSample: press on Board at (0.50, 0.50)\n"
       "screenshot " + shot.string() + "\n"
       "dump " + tree.string() + "\n";
-  ASSERT_EQ(Run(script), 0) << err.str();
+  // Started in the scene itself: the default first scene may leave objects that outlive it.
+  ASSERT_EQ(Run(script, {"--scene", "RenderSample"}), 0) << err.str();
 
   auto png = DecodePngFile(shot);
   ASSERT_TRUE(png) << png.error();
