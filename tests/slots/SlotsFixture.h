@@ -29,6 +29,7 @@
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotData.h"
+#include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
 #include "studio/FaceMaskChecker.h"
 

@@ -1,0 +1,110 @@
+// The slot browser: opening, paging, selecting and deleting.
+#include "SlotsFixture.h"
+#include "engine/core/Log.h"
+
+namespace slotstest {
+namespace {
+
+TEST_F(SlotsTest, OpeningShowsPageOneWithSlotOneSelected) {
+  Mgr()->OnClickSLPannel();
+  ASSERT_EQ(Mgr()->_Slots.size(), 3u);
+  EXPECT_EQ(Label(0) + Label(1) + Label(2), "123");
+  EXPECT_EQ(Mgr()->_idxMainTxt->text, "1");
+  EXPECT_EQ(FramePosition(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Thumb(i), Mgr()->_TransImg);
+  // The slots are made once; a second opening reuses them and goes back to page 1.
+  Mgr()->NextBtn_idx();
+  Mgr()->OnClickSLPannel();
+  EXPECT_EQ(Mgr()->_Slots.size(), 3u);
+  EXPECT_EQ(Label(0), "1");
+  EXPECT_EQ(Mgr()->_SlotIdx(), 1);
+}
+
+TEST_F(SlotsTest, PagingMovesLabelsButNotTheSelection) {
+  Mgr()->OnClickSLPannel();
+  Mgr()->NextBtn_idx();
+  Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();  // slot 5
+  Mgr()->NextBtn_idx();
+  EXPECT_EQ(Label(0) + Label(1) + Label(2), "789");
+  EXPECT_EQ(Mgr()->_idxMainTxt->text, "3");
+  Mgr()->PrevBtn_idx();
+  Mgr()->PrevBtn_idx();
+  Mgr()->PrevBtn_idx();  // on page 1: nothing but the click
+  EXPECT_EQ(Label(0) + Label(1) + Label(2), "123");
+  EXPECT_EQ(Mgr()->_idxMainTxt->text, "1");
+  EXPECT_EQ(Mgr()->_SaveIdx, 5);
+  EXPECT_EQ(FramePosition(), 1);
+  // Tapping position 1 now selects slot 2: the buttons were rewired with the pages.
+  Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(Mgr()->_SaveIdx, 2);
+}
+
+TEST_F(SlotsTest, ALabelPastTheIntRangeNamesNoSlot) {
+  Mgr()->OnClickSLPannel();
+  Mgr()->_Slots[0]->GetComponentInChildren<Text>(true)->text = "2147483646";
+  LogCapture log;
+  Mgr()->NextBtn_idx();
+  EXPECT_TRUE(Log::Contains("FailParse"));
+  Mgr()->_Slots[0]->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(Mgr()->_SaveIdx, 1);
+}
+
+TEST_F(SlotsTest, SavedThumbnailShowsOnItsPage) {
+  SaveInCloth(5);
+  Mgr()->OnClickSLPannel();
+  EXPECT_EQ(Thumb(1), Mgr()->_TransImg);
+  Mgr()->NextBtn_idx();
+  ASSERT_TRUE(Thumb(1));
+  EXPECT_EQ(Thumb(1)->width(), 1080);
+  EXPECT_EQ(Thumb(0), Mgr()->_TransImg);
+}
+
+TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
+  // A studio layer file of the same slot stays: deleting leaves it alone.
+  SaveInCloth(5);
+  ASSERT_TRUE(WriteFileAtomic(File("Making", 5), std::string_view("x")));
+  Mgr()->OnClickSLPannel();
+  Mgr()->NextBtn_idx();
+  Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
+  Mgr()->OnClickDeleteBtn();
+  EXPECT_FALSE(PlayerPrefs::HasKey("5"));
+  for (const char* stem : {"Cheek", "Eyebrow", "LipStick", "Shadow", "ScreenIdx"}) EXPECT_FALSE(FileExists(File(stem, 5))) << stem;
+  EXPECT_TRUE(FileExists(File("Making", 5)));
+  EXPECT_EQ(Thumb(1), Mgr()->_TransImg);
+  // A slot never saved deletes silently.
+  LogCapture log;
+  Mgr()->_SaveIdx = 8;
+  Mgr()->OnClickDeleteBtn();
+  EXPECT_FALSE(Log::Contains("Not Found Delete File"));
+}
+
+TEST_F(SlotsTest, DeleteStopsAtTheFirstFileThatCannotGo) {
+  SaveInCloth(1);
+  // LipStick1.png replaced by a folder with content: it cannot be removed.
+  std::filesystem::remove(File("LipStick", 1));
+  std::filesystem::create_directories(File("LipStick", 1) / "keep");
+  LogCapture log;
+  Mgr()->_SaveIdx = 1;
+  Mgr()->OnClickDeleteBtn();
+  EXPECT_TRUE(Log::Contains("Not Found Delete File"));
+  EXPECT_FALSE(FileExists(File("Cheek", 1)));
+  EXPECT_FALSE(FileExists(File("Eyebrow", 1)));
+  EXPECT_TRUE(FileExists(File("Shadow", 1)));
+  EXPECT_TRUE(FileExists(File("ScreenIdx", 1)));
+  EXPECT_TRUE(PlayerPrefs::HasKey("1"));
+  // Nothing is left to finish at the next start either.
+  EXPECT_EQ(slotstore::Recover(), 0);
+  EXPECT_TRUE(PlayerPrefs::HasKey("1"));
+}
+
+TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
+  PlayerPrefs::SetString("1", "{}");
+  std::filesystem::remove_all(slotstore::Folder());
+  LogCapture log;
+  Mgr()->OnClickDeleteBtn();
+  EXPECT_TRUE(Log::Contains("Not Found Delete File"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("1"));
+}
+
+}  // namespace
+}  // namespace slotstest
