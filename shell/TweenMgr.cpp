@@ -4,12 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
 void Lower() { TweenMgr::isTweening = false; }
+
+// A run that ends mid-motion must not leave the next one believing a tween is playing.
+[[maybe_unused]] const bool kLoweredWithApplication = (engine::ClearWithApplication(Lower), true);
 
 // A missing target is the caller's mistake; it is logged instead of taking the frame down.
 bool Check(const void* target, const char* what) {
