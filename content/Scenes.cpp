@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/scenes/AdSample.h"
+#include "content/scenes/ClothScene.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PaintDemo.h"
@@ -12,6 +13,7 @@ namespace content {
 
 void RegisterScenes() {
   RegisterAdSampleScene();
+  RegisterClothScene();
   RegisterIntroScene();
   RegisterMainScene();
   RegisterPaintDemoScene();
