@@ -38,7 +38,8 @@ Button* CaptionedIcon(const char* name, Transform* parent, Vector2 pos, float di
                       const char* key, Color ink) {
   Button* b = IconButton(name, parent, pos, diameter, art);
   RectTransform* caption = Rect("Caption", b->transform(), {0, -diameter * 0.5f - 34}, {diameter + 110, 60});
-  FitText(AddLocalizedLabel(caption, key, 38, ink), 24, true);
+  // The word is part of the button: a tap on it counts.
+  FitText(AddLocalizedLabel(caption, key, 38, ink), 24, true)->raycastTarget = true;
   return b;
 }
 
