@@ -24,6 +24,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +117,14 @@ void Bind(engine::Event<>& event, std::type_identity_t<engine::Ref<T>> target, R
 template <class T, class R, class... P, class... A>
 void Bind(engine::Button* button, std::type_identity_t<engine::Ref<T>> target, R (T::*op)(P...), A... args) {
   Bind<T>(button->onClick, std::move(target), op, std::move(args)...);
+}
+// The same for one pointer event (press, drag, release...) of an event trigger.
+template <class T, class R, class... P, class... A>
+void Bind(engine::EventTrigger* trigger, engine::EventTriggerType type, std::type_identity_t<engine::Ref<T>> target,
+          R (T::*op)(P...), A... args) {
+  trigger->AddPersistentListener(type, [target, op, args...](engine::PointerEventData&) {
+    if (T* t = target.get()) (t->*op)(args...);
+  });
 }
 
 // ---- Dialogs ----

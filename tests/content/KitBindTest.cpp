@@ -50,6 +50,22 @@ TEST_F(KitBindTest, ClickCallsTheBoundOperationUntilTheTargetIsDestroyed) {
   EXPECT_EQ(calls.size(), 3u);
 }
 
+TEST_F(KitBindTest, PointerEventsOfATriggerReachTheOperationWhileTheTargetLives) {
+  auto* target = GameObject::Create("Target")->AddComponent<Target>();
+  auto* trigger = GameObject::Create("Pad")->AddComponent<EventTrigger>();
+  content::ui::Bind(trigger, EventTriggerType::PointerDown, target, &Target::WithArgs, 1, std::string("down"));
+  content::ui::Bind(trigger, EventTriggerType::Drag, target, &Target::Plain);
+  calls.clear();
+  PointerEventData data;
+  trigger->OnPointerDown(data);
+  trigger->OnDrag(data);
+  EXPECT_EQ(calls, (std::vector<std::string>{"down1", "plain"}));
+  Destroy(target->gameObject());
+  app.RunFrames(1);
+  trigger->OnPointerDown(data);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(KitBindTest, DialogStartsHiddenAndScrollListGrowsWithItsItems) {
   RectTransform* canvas = content::ui::ScreenCanvas("Canvas");
   content::ui::Dialog d = content::ui::MakeDialog("Popup", canvas, nullptr, {800, 600}, "Close");
