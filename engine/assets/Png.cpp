@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -52,7 +53,11 @@ bool ReadHeader(DecodeJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_read_fn(job->png, job, ReadFromMemory);
   png_set_user_limits(job->png, kPngMaxSide, kPngMaxSide);
-  png_set_chunk_malloc_max(job->png, 32u << 20);
+  // No chunk may make libpng allocate more than a small multiple of the file (text, profiles and
+  // palettes we never use are skipped outright).
+  png_set_chunk_malloc_max(job->png, std::min<std::size_t>(32u << 20, std::max<std::size_t>(64u << 10, job->size * 8)));
+  static const png_byte kSkipped[] = "tEXt\0zTXt\0iTXt\0sPLT\0iCCP\0eXIf\0";
+  png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 6);
   png_read_info(job->png, job->info);
   int depth = 0, colorType = 0;
   png_get_IHDR(job->png, job->info, &job->width, &job->height, &depth, &colorType, nullptr, nullptr, nullptr);
@@ -78,6 +83,30 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
 }
 
+// Walks the chunk list before libpng sees it: every chunk must end inside the file, and the image
+// data must be large enough to hold the declared picture at zlib's best ratio (about 1032:1), so
+// a few bytes cannot make us allocate a large pixel buffer. Empty when the file passes.
+std::string CheckChunks(std::span<const std::uint8_t> bytes, std::uint32_t w, std::uint32_t h) {
+  std::size_t pos = 8;
+  std::uint64_t idat = 0;
+  while (pos < bytes.size()) {
+    if (bytes.size() - pos < 12) return "the file is truncated";
+    const std::uint64_t length = BigEndian32(bytes.data() + pos);
+    if (length > bytes.size() - pos - 12) return "a chunk runs past the end of the file";
+    const auto* type = bytes.data() + pos + 4;
+    if (std::memcmp(type, "IDAT", 4) == 0) idat += length;
+    pos += 12 + std::size_t(length);
+    if (std::memcmp(type, "IEND", 4) == 0) break;
+  }
+  const int depth = bytes[24], colorType = bytes[25];
+  const int channels = colorType == 2 ? 3 : colorType == 4 ? 2 : colorType == 6 ? 4 : 1;
+  const std::uint64_t rowBytes = (std::uint64_t(w) * std::uint64_t(channels) * std::uint64_t(depth) + 7) / 8;
+  const std::uint64_t raw = std::uint64_t(h) * (rowBytes + 1);
+  if (raw > idat * 1032 + 1024)
+    return "the picture is " + std::to_string(w) + " x " + std::to_string(h) + " but the file holds too little image data for it";
+  return {};
+}
+
 Result<PngImage> Refuse(const std::string& label, const std::string& why) {
   std::string text = "PNG: could not decode " + label + ": " + why;
   Log::Error(text);
@@ -93,6 +122,7 @@ Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& 
     return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
                              std::to_string(kPngMaxSide) + " x " + std::to_string(kPngMaxSide));
   }
+  if (std::string why = CheckChunks(bytes, w, h); !why.empty()) return Refuse(label, why);
 
   DecodeJob job;
   job.data = bytes.data();

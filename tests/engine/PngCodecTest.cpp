@@ -221,3 +221,50 @@ TEST(Png, EncodeRefusesInconsistentInput) {
   EXPECT_TRUE(engine::EncodePng(0, 2, PngChannels::RGBA, Bytes{}).empty());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "PNG: cannot encode"));
 }
+
+namespace {
+
+// A file that starts as HeaderOnly and then has one chunk that claims `length` bytes it does not hold.
+Bytes WithLyingChunk(const char* type, std::uint32_t length) {
+  Bytes b = HeaderOnly(1, 1);
+  b.resize(b.size() - 12);  // drop IEND
+  PutU32(b, length);
+  b.insert(b.end(), type, type + 4);
+  b.insert(b.end(), {'k', 'e', 'y', 'w', 'o', 'r', 'd', 0});
+  return b;
+}
+
+}  // namespace
+
+TEST(Png, ChunksThatRunPastTheFileAreRefusedBeforeLibpngAllocates) {
+  for (const char* type : {"tEXt", "zTXt", "sPLT", "iCCP", "IDAT", "abCd"}) {
+    LogCapture log;
+    const Bytes file = WithLyingChunk(type, 0x7FFFFFF0u);
+    EXPECT_LE(file.size(), 56u);
+    EXPECT_FALSE(engine::DecodePng(file)) << type;
+    EXPECT_TRUE(log.Contains("a chunk runs past the end of the file")) << type;
+  }
+}
+
+TEST(Png, APictureLargerThanItsImageDataCanHoldIsRefusedBeforeThePixelBuffer) {
+  // 8192 x 8192 declared with a few bytes of image data: at most ~1032:1 from deflate, far too little.
+  Bytes b = HeaderOnly(8192, 8192);
+  b.resize(b.size() - 12);
+  PutChunk(b, "IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+  PutChunk(b, "IEND", {});
+  EXPECT_LE(b.size(), 70u);
+  LogCapture log;
+  EXPECT_FALSE(engine::DecodePng(b));
+  EXPECT_TRUE(log.Contains("holds too little image data")) << (log.entries().empty() ? "" : log.entries().back().text);
+
+  // A real picture with text chunks (skipped) still decodes.
+  const Bytes pixels = SamplePicture();
+  Bytes good = engine::EncodePng(3, 2, engine::PngChannels::RGBA, pixels);
+  ASSERT_FALSE(good.empty());
+  Bytes withText(good.begin(), good.begin() + 33);
+  PutChunk(withText, "tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'});
+  withText.insert(withText.end(), good.begin() + 33, good.end());
+  auto r = engine::DecodePng(withText);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->rgba, pixels);
+}
