@@ -2,17 +2,20 @@
 // The scene kit: every builder makes its camera, canvases, pictures, labels, buttons, dialogs and
 // lists through these, so a builder reads as a list of widgets plus tables of layout data.
 //
-//   using namespace content::ui;
+//   using namespace content::ui;   // FrontPanel: a behaviour component of shell/
 //   BuildScope scope;
 //   MainCamera(kBlush);
 //   RectTransform* canvas = ScreenCanvas("Canvas");
-//   auto* ctl = canvas->gameObject()->AddComponent<shell::Thing>();
+//   auto* ctl = canvas->gameObject()->AddComponent<FrontPanel>();
 //   AddImage(Fill(canvas), "UI/TitleScreen");
-//   struct Row { const char* name; float y; const char* art; const char* icon; const char* key; void (shell::Thing::*op)(); };
-//   const Row rows[] = {{"PlayButton", 190, "UI/Button_Sky", "UI/Icon_Play", "Start", &shell::Thing::Play}, ...};
+//   struct Row { const char* name; float y; const char* art; const char* icon; const char* key; void (FrontPanel::*op)(); };
+//   const Row rows[] = {{"PlayButton", 190, "UI/Button_Sky", "UI/Icon_Play", "Start", &FrontPanel::Play}, ...};
 //   for (const Row& r : rows) Bind(Pill(r.name, canvas, {0, r.y}, {760, 160}, r.art, r.icon, r.key), ctl, r.op);
 //   Dialog about = MakeDialog("AboutPopup", canvas, "UI/Panel_Medium", {860, 700}, "Setting");
-//   Bind(Pill("CloseButton", about.box, {0, -210}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), ctl, &shell::Thing::Close);
+//   Bind(Pill("CloseButton", about.box, {0, -210}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), ctl, &FrontPanel::Close);
+//   ScrollList list = MakeScrollList("List", canvas, {0, 130}, {860, 1080}, "UI/Panel_Large", {.spacing = 24});
+//   for (int i = 0; i < n; ++i)
+//     Bind(TextPill("Item", list.content, {0, 0}, {700, 150}, "UI/Button_Mint", names[i]), ctl, &FrontPanel::Pick, i);
 #include <memory>
 #include <string>
 #include <type_traits>
