@@ -17,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLookup.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -234,6 +235,24 @@ bool CheckText(R& r, const Command& c) {
   return false;
 }
 
+bool CheckImage(R& r, const Command& c) {
+  engine::GameObject* go = Object(r, c, "a point shows no picture");
+  if (!go) return false;
+  auto image = engine::ImageNameLookup::Find(*go);
+  if (image && *image == c.words[0]) return true;
+  r.Failed(c, go->path() + (image ? " shows " + Quote(*image) : " shows no picture"));
+  return false;
+}
+
+// Lines containing the text so far: lets a script tell that something did not happen again.
+bool CheckLogCount(R& r, const Command& c) {
+  int n = 0;
+  for (const engine::LogEntry& e : engine::Log::History()) n += e.text.find(c.words[0]) != std::string::npos ? 1 : 0;
+  if (n == c.frames) return true;
+  r.Failed(c, std::to_string(n) + " log lines contain " + Quote(c.words[0]));
+  return false;
+}
+
 }  // namespace
 
 const std::vector<CommandSpec>& ScriptCommands() {
@@ -257,6 +276,8 @@ const std::vector<CommandSpec>& ScriptCommands() {
       {"expect pref", "int|float|string KEY VALUE", {A::ValueKind, A::Word, A::Text}, nullptr, nullptr, CheckPref},
       {"expect file", "FILE", {A::Text}, nullptr, nullptr, CheckFile},
       {"expect text", "TARGET TEXT", {A::Target, A::Text}, nullptr, nullptr, CheckText},
+      {"expect image", "TARGET NAME", {A::Target, A::Text}, nullptr, nullptr, CheckImage},
+      {"expect logcount", "N TEXT", {A::Count, A::Text}, nullptr, nullptr, CheckLogCount},
   };
   return table;
 }
