@@ -148,8 +148,10 @@ bool IntegerFrom(const Json& j, I& v, const std::string& where, std::string& err
   if (j.is_number_float()) {
     // 3.0 is accepted as 3; 3.5 is not an integer.
     double d = j.get<double>();
-    if (std::trunc(d) != d || d < static_cast<double>(L::min()) || d > static_cast<double>(L::max()))
-      return Mismatch(where, "an integer", error);
+    if (std::trunc(d) != d) return Mismatch(where, "an integer", error);
+    // The range as powers of two, exact in a double: max() itself (2^63 - 1) is not.
+    const double limit = std::ldexp(1.0, L::digits);
+    if (d >= limit || d < (std::is_signed_v<I> ? -limit : 0.0)) return Mismatch(where, "a number in range", error);
     v = static_cast<I>(d);
     return true;
   }
@@ -174,7 +176,11 @@ bool FromValue(const Json& j, T& v, const std::string& where, std::string& error
     return IntegerFrom(j, v, where, error);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return Mismatch(where, "a number", error);
-    v = static_cast<T>(j.get<double>());
+    const double d = j.get<double>();
+    // Out of range would come back as infinity and be written as null: the value would be lost.
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      return Mismatch(where, "a number in range", error);
+    v = static_cast<T>(d);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return Mismatch(where, "a string", error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,46 @@ TEST(JsonRecord, DumpNeverThrowsOnBadText) {
   const std::string text = engine::ToJson(r);
   EXPECT_NE(text.find("_sceneName"), std::string::npos);
   EXPECT_TRUE(engine::FromJson<Record>(text));
+}
+
+namespace {
+
+struct Wide {
+  std::int64_t big = 0;
+  std::uint64_t ubig = 0;
+  double d = 0;
+  float f = 0;
+  NOLU_JSON_FIELDS(big, ubig, d, f)
+};
+
+}  // namespace
+
+TEST(JsonRecord, NumbersOutOfTheFieldsRangeAreErrorsAtEveryWidth) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {R"({"big":9.223372036854775808e18})", false},  // 2^63 as a float
+      {R"({"big":1.8446744073709552e19})", false},   // 2^64
+      {R"({"big":-9.2233720368547758e18})", true},   // -2^63 fits
+      {R"({"big":4.0e18})", true},
+      {R"({"ubig":1.8446744073709552e19})", false},  // 2^64
+      {R"({"ubig":-1.0})", false},
+      {R"({"ubig":9.2233720368547758e18})", true},
+      {R"({"f":1e39})", false},                      // would be infinity, written back as null
+      {R"({"f":-1e39})", false},
+      {R"({"f":3.0e38})", true},
+      {R"({"d":1e308})", true},
+  };
+  for (const auto& c : cases) {
+    auto r = engine::FromJson<Wide>(c.text);
+    EXPECT_EQ(bool(r), c.ok) << c.text << (r ? "" : " gave: " + r.error());
+    if (!c.ok && !r) {
+      EXPECT_NE(r.error().find("in range"), std::string::npos) << r.error();
+    }
+  }
+  // A float that reads back is written back as the same number, never null.
+  auto r = engine::FromJson<Wide>(R"({"f":3.0e38})");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(engine::ToJson(*r).find("null"), std::string::npos);
 }
