@@ -68,11 +68,11 @@ std::optional<int> CategoryPiece(const std::string& name) {
   return ParseInt(std::string_view(name).substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1));
 }
 
-// A wardrobe slot is worn while its image is shown.
+// A wardrobe slot is worn while its image is shown; the wardrobe switches the image itself.
 bool Shown(const engine::Image* img) { return img->enabled() && img->gameObject()->activeSelf(); }
 void Show(engine::Image* img, bool on) {
-  img->SetEnabled(true);
-  img->gameObject()->SetActive(on);
+  img->SetEnabled(on);
+  if (on && !img->gameObject()->activeSelf()) img->gameObject()->SetActive(true);
 }
 
 // The doll root's images and those of its descendants under active parents: a hidden slot image

@@ -107,8 +107,8 @@ TEST_F(SlotLoadTest, RestoreInPlaceDressesTheDollAndSavesTheSameNumbersBack) {
   Mgr()->SettingInfo_BG(0);
   Load();
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
-  EXPECT_TRUE(Doll("Cloth_4_Hat")->gameObject()->activeSelf());
-  EXPECT_FALSE(Doll("Cloth_13_AllB")->gameObject()->activeSelf());
+  EXPECT_TRUE(Doll("Cloth_4_Hat")->enabled());
+  EXPECT_FALSE(Doll("Cloth_13_AllB")->enabled());
   EXPECT_TRUE(Doll("Hair")->sprite && Doll("Eye")->sprite && Doll("BG")->sprite && Doll("Body")->sprite);
   EXPECT_EQ(WorldMgr::GetInst()->_HairTarget, Doll("Hair")->sprite);
   EXPECT_EQ(WorldMgr::GetInst()->_EyeTarget, Doll("Eye")->sprite);
@@ -136,9 +136,9 @@ TEST_F(SlotLoadTest, AllInOneBHidesTheHairAndAllInOneADoesNot) {
                                             R"("_sloteyeIdx":0,"_slothairIdx":0,"_slotBGIdx":0,"_cloth":)") +
                                     c.cloth + "}");
     Go("ClothScene");
-    Doll("Hair")->gameObject()->SetActive(!c.hairShown);
+    Doll("Hair")->SetEnabled(!c.hairShown);
     Load();
-    EXPECT_EQ(Doll("Hair")->gameObject()->activeSelf(), c.hairShown) << c.cloth;
+    EXPECT_EQ(Doll("Hair")->enabled(), c.hairShown) << c.cloth;
   }
 }
 

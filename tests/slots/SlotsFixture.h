@@ -120,7 +120,7 @@ inline Image* SlotImage(const char* name, Transform* parent, MENUSELECTOR cate, 
   rt->gameObject()->tag = "Cloth";
   auto* img = rt->gameObject()->AddComponent<Image>();
   if (MakingMgr* m = MakingMgr::GetInst()) img->sprite = m->SpriteLoader(cate, item);
-  rt->gameObject()->SetActive(shown);
+  img->SetEnabled(shown);
   return img;
 }
 

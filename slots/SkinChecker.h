@@ -1,0 +1,3 @@
+#pragma once
+// The doll root marker (declared with the saved-design record).
+#include "slots/SlotData.h"

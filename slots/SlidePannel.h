@@ -1,0 +1,3 @@
+#pragma once
+// The sliding-panel marker (declared with the saved-design record).
+#include "slots/SlotData.h"
