@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/Services.h"
 #include "services/AdsManager.h"
@@ -27,6 +28,8 @@
 #include "services/GameManager.h"
 #include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
+#include "shell/LocalizeManager.h"
+#include "shell/LocalizeText.h"
 #include "shell/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -104,6 +107,9 @@ inline void BuildTitle() {
   c->m_ExitPop_Pannel = Ui("Box", c->m_ExitPop_BG->transform());
   c->m_AppInfo_BG = Ui("AppInfo", root, false);
   c->m_AppInfo_Pannel = Ui("Box", c->m_AppInfo_BG->transform());
+  GameObject* infoLabel = Ui("AppInfoText", c->m_AppInfo_Pannel->transform());
+  infoLabel->AddComponent<Text>();
+  c->m_AppInfo_LocalizeText = infoLabel->AddComponent<LocalizeText>();
   c->m_ADVPannel = Ui("ADVPannel", root, false);
   c->m_ADVPop = Ui("Box", c->m_ADVPannel->transform());
   c->appReviewAlertView = Ui("ReviewAlert", root, false);

@@ -64,5 +64,23 @@ TEST_F(IntroCanvasTest, DestroyedCanvasNoLongerListensToTheBanner) {
   AdsManager::OnLoadedBanner.Invoke(true);
 }
 
+TEST_F(IntroCanvasTest, AppInfoFormatsTheVersionIntoTheTranslatedTextEachTimeItOpens) {
+  Open("IntroScene");
+  IntroCanvas* c = Canvas();
+  {
+    BuildScope scope;
+    auto* loc = GameObject::Create("LocalizeManager")->AddComponent<LocalizeManager>();
+    loc->language = "English";
+    loc->SetTexts({{"English", {{"AppInfo", "Nolu {0} / {0}"}}}});
+  }
+  c->OnClickAppInfo();
+  Seconds(0.1f);  // the label's own start must not wipe the formatted text
+  EXPECT_TRUE(Shown(c->m_AppInfo_BG));
+  const std::string v = Application::version();
+  EXPECT_EQ(c->m_AppInfo_LocalizeText->Text->text, "Nolu " + v + " / " + v);
+  c->OnClickAppInfo_Exit();
+  EXPECT_FALSE(Shown(c->m_AppInfo_BG));
+}
+
 }  // namespace
 }  // namespace frontendtest
