@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -15,6 +18,18 @@ namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 enum class OpenOutcome { Ok, Unreadable, Unusable };
+
+// The prefs table as we create it, as pragma_table_info describes it.
+constexpr std::string_view kShape = "key:TEXT:1:1,kind:INTEGER:1:0,value::0:0";
+
+// A row as stored, for carrying values over from a damaged file.
+struct Row {
+  std::string key;
+  int kind = 0;
+  std::int64_t i = 0;
+  double f = 0;
+  std::string text;
+};
 
 struct Store {
   sqlite3* db = nullptr;
@@ -70,6 +85,57 @@ void CloseDb(Store& s) {
   s.onDisk = false;
 }
 
+// The first column of the first row of sql as text ("" when there is none).
+int SingleText(sqlite3* db, const char* sql, std::string& out) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(st);
+  out.clear();
+  if (rc == SQLITE_ROW) {
+    if (auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) out = t;
+    rc = SQLITE_OK;
+  } else if (rc == SQLITE_DONE) {
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(st);
+  return rc;
+}
+
+// Every row of a damaged file that a read would have answered with, in the order written, until
+// the file stops giving rows. Never writes to the file.
+std::vector<Row> Salvage(const std::string& name) {
+  std::vector<Row> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return rows;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs NOT INDEXED ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW && rows.size() < 1000000) {
+      Row r;
+      auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      if (!key || sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
+      r.key.assign(key, std::size_t(sqlite3_column_bytes(st, 0)));
+      r.kind = sqlite3_column_int(st, 1);
+      const int type = sqlite3_column_type(st, 2);
+      if (r.kind == kInt && type == SQLITE_INTEGER) r.i = sqlite3_column_int64(st, 2);
+      else if (r.kind == kFloat && type == SQLITE_FLOAT) r.f = sqlite3_column_double(st, 2);
+      else if (r.kind == kString && type == SQLITE_TEXT) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        r.text.assign(t ? t : "", t ? std::size_t(sqlite3_column_bytes(st, 2)) : 0u);
+      } else {
+        continue;
+      }
+      rows.push_back(std::move(r));
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  return rows;
+}
+
 OpenOutcome TryOpen(Store& s, const std::string& name, bool onDisk, std::string& error) {
   int rc = sqlite3_open_v2(name.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   auto fail = [&](int code, OpenOutcome outcome) {
@@ -88,20 +154,26 @@ OpenOutcome TryOpen(Store& s, const std::string& name, bool onDisk, std::string&
   if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unusable);
 
   if (onDisk) {
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr);
+    // The full check: a damaged key index lets reads miss rows and writes add duplicates.
+    std::string verdict;
+    rc = SingleText(s.db, "PRAGMA integrity_check(1)", verdict);
     if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unusable);
-    int step = sqlite3_step(check);
-    auto* text = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-    bool healthy = text && std::string_view(text) == "ok";
-    sqlite3_finalize(check);
-    if (!healthy) {
-      if (step == SQLITE_ROW) {
-        error = "integrity check failed";
-        CloseDb(s);
-        return OpenOutcome::Unreadable;
-      }
-      return fail(step, IsUnreadable(step) ? OpenOutcome::Unreadable : OpenOutcome::Unusable);
+    if (verdict != "ok") {
+      error = "integrity check failed: " + verdict.substr(0, 200);
+      CloseDb(s);
+      return OpenOutcome::Unreadable;
+    }
+    // A table of another shape (extra or missing columns, other constraints) fails writes forever.
+    std::string shape;
+    rc = SingleText(s.db,
+                    "SELECT group_concat(name || ':' || type || ':' || \"notnull\" || ':' || pk, ',') "
+                    "FROM pragma_table_info('prefs')",
+                    shape);
+    if (rc != SQLITE_OK) return fail(rc, IsUnreadable(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unusable);
+    if (shape != kShape) {
+      error = "the prefs table has another shape (" + shape.substr(0, 200) + ")";
+      CloseDb(s);
+      return OpenOutcome::Unreadable;
     }
   }
 
@@ -271,10 +343,25 @@ bool PlayerPrefs::Open(const fs::path& file) {
   if (outcome == OpenOutcome::Unreadable) {
     fs::path movedTo;
     std::string moveError;
+    std::vector<Row> rows = Salvage(file.string());
     if (MoveAside(file, movedTo, moveError)) {
-      Log::Error("PlayerPrefs: unreadable preference file (" + error + ") moved to " + movedTo.string() +
-                 "; starting with empty preferences");
       outcome = TryOpen(s, file.string(), true, error);
+      std::size_t kept = 0;
+      if (outcome == OpenOutcome::Ok && !rows.empty() && BeginWrite(s)) {
+        for (const Row& r : rows) {
+          Bound b(s.set);
+          BindKey(s.set, r.key);
+          sqlite3_bind_int(s.set, 2, r.kind);
+          if (r.kind == kInt) sqlite3_bind_int64(s.set, 3, r.i);
+          else if (r.kind == kFloat) sqlite3_bind_double(s.set, 3, r.f);
+          else sqlite3_bind_text64(s.set, 3, r.text.data(), r.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          if (sqlite3_step(s.set) == SQLITE_DONE) ++kept;
+        }
+        Commit(s);
+      }
+      Log::Error("PlayerPrefs: unreadable preference file (" + error + ") moved to " + movedTo.string() + "; " +
+                 (kept ? std::to_string(kept) + (kept == 1 ? " readable value" : " readable values") + " carried over"
+                       : "starting with empty preferences"));
     } else {
       error += "; could not move it aside: " + moveError;
     }
@@ -317,6 +404,11 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  // SQLite would store NaN as NULL: the key would exist but read as the default.
+  if (std::isnan(value)) {
+    Log::Error("PlayerPrefs: SetFloat(" + std::string(key.substr(0, 100)) + ", NaN) refused; the key keeps its value");
+    return;
+  }
   Store1(key, kFloat, [&](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, static_cast<double>(value)); });
 }
 

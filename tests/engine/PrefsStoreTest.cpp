@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,4 +184,84 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedFallsBackToMemory) {
   PlayerPrefs::SetInt("k", 4);
   EXPECT_EQ(PlayerPrefs::GetInt("k"), 4);
   EXPECT_FALSE(PlayerPrefs::isOpen());
+}
+
+TEST_F(PrefsTest, ADamagedKeyIndexIsFoundAndTheValuesAreCarriedOver) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  PlayerPrefs::SetInt("alpha_key", 41);
+  PlayerPrefs::SetString("bravo_key", "Mina");
+  PlayerPrefs::SetFloat("charlie_key", 0.5f);
+  PlayerPrefs::Close();
+  for (const char* side : {"-wal", "-shm"}) ASSERT_FALSE(fs::exists(fs::path(file_) += side));
+
+  // Change five bytes of one key inside the index page only: the table still holds the row.
+  int page = 0, pageSize = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    page = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    pageSize = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  std::string bytes = ReadBytes(file_);
+  const std::size_t start = std::size_t(page - 1) * std::size_t(pageSize);
+  const std::size_t at = bytes.find("alpha", start);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, start + std::size_t(pageSize));
+  bytes.replace(at, 5, "zzzzz");
+  WriteBytes(file_, bytes);
+
+  {
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "integrity check failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "3 readable values carried over"));
+  }
+  EXPECT_TRUE(fs::exists(fs::path(file_) += ".corrupt-1"));
+  EXPECT_EQ(PlayerPrefs::GetInt("alpha_key", -1), 41);
+  EXPECT_EQ(PlayerPrefs::GetString("bravo_key"), "Mina");
+  PlayerPrefs::SetInt("alpha_key", 42);  // a write is seen by later reads, in this run and the next
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("alpha_key", -1), 42);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("charlie_key"), 0.5f);
+}
+
+TEST_F(PrefsTest, ATableWithAnExtraRequiredColumnIsReplacedKeepingItsValues) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, extra NOT NULL);"
+                         "INSERT INTO prefs VALUES('name', 2, 'Mina', 'x');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  {
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "another shape"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 readable value carried over"));
+  }
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Mina");
+  PlayerPrefs::SetInt("count", 2);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("count"), 2);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Mina");
+}
+
+TEST_F(PrefsTest, NaNIsRefusedAndTheOldValueKept) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  PlayerPrefs::SetFloat("volume", 0.75f);
+  LogCapture log;
+  PlayerPrefs::SetFloat("volume", std::nanf(""));
+  PlayerPrefs::SetFloat("fresh", std::nanf(""));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "NaN) refused"));
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
+  EXPECT_FALSE(PlayerPrefs::HasKey("fresh")) << "no key that reads as the default";
 }
