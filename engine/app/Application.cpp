@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   std::error_code ec;
   std::filesystem::create_directories(dataPath_, ec);
   if (ec) Log::Error("Application: cannot create the data folder " + dataPath_);
+  else RemoveStaleTemporaries(dataPath_);
   language_ = LanguageNameFromCode(options_.language.empty() ? LocaleLanguage() : options_.language);
   targetFrameRate = -1;
   Input::Install();

@@ -1,12 +1,16 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -153,6 +157,47 @@ bool EnsureFolder(const fs::path& path) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+// The writer's pid when name is one of our temporary names ("<file>.tmp-<pid>-<n>").
+std::optional<long> TemporaryOwner(const std::string& name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  std::string_view rest = std::string_view(name).substr(mark + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  long pid = 0, n = 0;
+  auto a = std::from_chars(rest.data(), rest.data() + dash, pid);
+  auto b = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), n);
+  if (a.ec != std::errc() || a.ptr != rest.data() + dash || b.ec != std::errc() || b.ptr != rest.data() + rest.size() || pid <= 0)
+    return std::nullopt;
+  return pid;
+}
+
+bool ProcessGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  std::size_t removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    if (it.depth() > 4) it.disable_recursion_pending();
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    auto owner = TemporaryOwner(it->path().filename().string());
+    if (!owner) continue;
+    const bool old = now - it->last_write_time(fileEc) > std::chrono::hours(1);
+    if (*owner == long(::getpid()) && !old) continue;  // one of this process's writes in flight
+    if (!ProcessGone(*owner) && !old) continue;
+    if (fs::remove(it->path(), fileEc)) ++removed;
+  }
+  if (removed) Log::Info("Files: removed " + std::to_string(removed) + " temporary files left by interrupted writes in " + folder.string());
+  return removed;
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
 
 bool FileExists(const std::filesystem::path& path);  // a regular file (or a link to one)
 
+// Removes what crashed atomic writes left in the folder and below it: "<name>.tmp-<pid>-<n>" files
+// of processes that are gone, or older than an hour. Returns how many were removed (logged).
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // Creates the folder and its parents if needed; false (logged) when that fails.
 [[nodiscard]] bool EnsureFolder(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -106,4 +107,33 @@ TEST_F(StorageFilesTest, DataFolderFollowsTheSetPath) {
   EXPECT_TRUE(fs::is_directory(dir_ / "chosen"));
   engine::DataFolder::SetPath({});
   EXPECT_EQ(engine::DataFolder::path(), fs::temp_directory_path());
+}
+
+TEST_F(StorageFilesTest, StaleTemporariesOfInterruptedWritesAreRemoved) {
+  // A pid that cannot be running: above the kernel's pid limit.
+  const std::string gone = "4194999";
+  const std::string mine = std::to_string(::getpid());
+  fs::create_directories(dir_ / "slots");
+  const struct {
+    fs::path file;
+    bool stays;
+  } files[] = {
+      {dir_ / ("prefs.sqlite.tmp-" + gone + "-0"), false},
+      {dir_ / "slots" / ("slot1.json.tmp-" + gone + "-12"), false},
+      {dir_ / ("save.json.tmp-" + mine + "-3"), true},   // this process may be writing it now
+      {dir_ / "save.json", true},
+      {dir_ / "notes.tmp-later", true},                  // not one of ours
+      {dir_ / ("x.tmp-" + gone + "-"), true},
+      {dir_ / (".tmp-" + gone + "-1"), true},
+  };
+  for (const auto& f : files) std::ofstream(f.file) << "x";
+  EXPECT_EQ(engine::RemoveStaleTemporaries(dir_), 2u);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(f.file), f.stays) << f.file;
+
+  // An hour old counts as stale whoever wrote it.
+  const fs::path old = dir_ / ("save.json.tmp-" + mine + "-4");
+  std::ofstream(old) << "x";
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(engine::RemoveStaleTemporaries(dir_), 1u);
+  EXPECT_FALSE(fs::exists(old));
 }
