@@ -102,6 +102,7 @@ void HairColorScrollView::Start() {
       engine::Log::Error("HairColorScrollView: colour button template missing");
       continue;
     }
+    go->name += std::to_string(i);
     if (locked) engine::Instantiate(lockIconPref, go->transform());
     if (auto* img = go->GetComponent<engine::Image>()) img->sprite = _HairColor[i];
     auto* button = go->GetComponent<engine::Button>();

@@ -186,6 +186,7 @@ void LensTool::BuildLensButtons() {
     engine::GameObject* go = engine::Instantiate(_ColorObjPref, _test->content.get());
     if (!go) continue;
     go->tag = Tagstr_Lens;
+    go->name = Tagstr_Lens + std::to_string(i);
     auto* cb = go->GetComponent<ColorButton>();
     LensColorList.push_back(cb);
     if (cb && cb->IconImg) cb->IconImg->sprite = _LensSprites[i];
@@ -228,6 +229,7 @@ void LensTool::BuildPaintButtons(CATEGORY cate) {
     auto* trigger = go->GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = go->AddComponent<engine::EventTrigger>();
     go->tag = TagOf(cate);
+    go->name = TagOf(cate) + std::to_string(i);
 
     engine::Ref<LensTool> self(this);
     engine::Ref<ColorButton> ref(cb);

@@ -27,6 +27,11 @@ void SideViewObj::Start() {
   if (!_childTool_Lens) _childTool_Lens = GetComponentInChildren<LensTool>(true);
 }
 
+void SideViewObj::Slide(float x) {
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(_OHBtn->transform())) TweenMgr::DoLocalMoveX(x, kSlideSeconds, rt);
+  else TweenMgr::DoLocalMoveX(x, kSlideSeconds, _OHBtn->transform());
+}
+
 engine::Animator* SideViewObj::animator() const { return GetComponent<engine::Animator>(); }
 
 LensTool* SideViewObj::_getLensTool() const { return _childTool_Lens.get(); }
@@ -34,8 +39,9 @@ LensTool* SideViewObj::_getLensTool() const { return _childTool_Lens.get(); }
 void SideViewObj::OnEnable() {
   if (!_OHBtn) return;
   if (auto* img = _OHBtn->GetComponent<engine::Image>(); img && _OHSprte.size() > 1) img->sprite = _OHSprte[1];
-  _OHBtn->transform()->SetParent(transform(), true);
-  TweenMgr::DoLocalMoveX(kOpenX, kSlideSeconds, _OHBtn->transform());
+  // Anchored coordinates carry over, so the button keeps its place relative to the new parent's edges.
+  _OHBtn->transform()->SetParent(transform(), false);
+  Slide(kOpenX);
 }
 
 void SideViewObj::OnClickSideViewObj(int _Category) {
@@ -87,8 +93,8 @@ void SideViewObj::ActiveSideBar(int _test) {
 void SideViewObj::ResetActive() {
   if (_OHBtn) {
     if (auto* img = _OHBtn->GetComponent<engine::Image>(); img && !_OHSprte.empty()) img->sprite = _OHSprte[0];
-    if (_ParentTarget) _OHBtn->transform()->SetParent(_ParentTarget->transform(), true);
-    TweenMgr::DoLocalMoveX(kClosedX, kSlideSeconds, _OHBtn->transform());
+    if (_ParentTarget) _OHBtn->transform()->SetParent(_ParentTarget->transform(), false);
+    Slide(kClosedX);
   }
   gameObject()->SetActive(false);
 }

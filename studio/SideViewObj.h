@@ -46,4 +46,5 @@ class SideViewObj : public engine::Component {
 
  private:
   engine::Animator* animator() const;
+  void Slide(float x);
 };

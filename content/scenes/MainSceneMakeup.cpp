@@ -193,7 +193,7 @@ void CategoryButtons(MainSceneParts& parts, const engine::Ref<SideViewObj>& view
 void HairColors(MainSceneParts& parts) {
   RectTransform* board = parts.boards[5].get();
   if (!board) return;
-  ScrollList list = MakeScrollList("HairColorList", board, {0, 10}, {1000, 250}, nullptr,
+  ScrollList list = MakeScrollList("HairColorList", board, {-50, 10}, {900, 250}, nullptr,
                                    {.vertical = false, .inset = {20, 10}, .padding = {20, 20, 10, 10}, .spacing = 28});
   auto* hair = list.scroll->gameObject()->AddComponent<HairColorScrollView>();
   hair->_scroll = list.scroll;
@@ -231,13 +231,18 @@ void BuildMakeupStudio(MainSceneParts& parts) {
   view->_OHSprte = {SpriteAt("Sprites/MakingScene/SideView/OpenHide_Closed"),
                     SpriteAt("Sprites/MakingScene/SideView/OpenHide_Open")};
 
-  ScrollList panel = MakeScrollList("ColorPanel", sideRt, {0, 0}, {300, 1100}, nullptr,
-                                    {.vertical = true, .inset = {10, 60}, .padding = {0, 0, 20, 20}, .spacing = 18});
+  // The list keeps clear of the panel's top, where the open/hide button and the settings button sit.
+  ScrollList panel = MakeScrollList("ColorPanel", sideRt, {0, 0}, {300, 1000}, nullptr,
+                                    {.vertical = true, .inset = {10, 20}, .padding = {0, 0, 20, 20}, .spacing = 18});
+  auto* panelRt = dynamic_cast<RectTransform*>(panel.scroll->transform());
+  panelRt->SetAnchors({0, 0}, {1, 1});
+  panelRt->SetOffsetMin({20, 30});
+  panelRt->SetOffsetMax({-20, -200});
   panel.scroll->movementType = engine::ScrollRect::MovementType::Clamped;
   auto* lens = panel.scroll->gameObject()->AddComponent<LensTool>();
   view->_childTool_Lens = lens;
   lens->_test = panel.scroll;
-  lens->rectTransform = dynamic_cast<RectTransform*>(panel.scroll->transform());
+  lens->rectTransform = panelRt;
   lens->_MakingCanvas = parts.makingCanvas;
   lens->_ColorObjPref = ColorButtonTemplate();
   lens->_LipStickPref = BrushTemplate("LipstickBrush", true, Color{1, 0.6f, 0.75f, 1}, Color{1, 0.9f, 0.95f, 1});
@@ -257,10 +262,11 @@ void BuildMakeupStudio(MainSceneParts& parts) {
                           LensSparkles(doll, "LensSparklesRight", content::studio::FacePoint(482, 358))};
   }
 
-  // The open/hide button rests on the tool board's top edge while the side view is closed and rides
-  // on the side view's top edge while it is open; it appears with the first category.
+  // The open/hide button rests in the tool board's top-right corner while the side view is closed and
+  // sits in the side view's top corner, beside the settings button, while it is open; it appears with
+  // the first category.
   if (parts.toolBoard) {
-    RectTransform* oh = Rect("OpenHideButton", parts.toolBoard->transform(), {-50, 70}, {110, 160}, {1, 1});
+    RectTransform* oh = Rect("OpenHideButton", parts.toolBoard->transform(), {-50, -98}, {100, 146}, {1, 1});
     oh->SetPivot({0.5f, 0.5f});
     AddImage(oh, "Sprites/MakingScene/SideView/OpenHide_Closed");
     auto* checker = oh->gameObject()->AddComponent<OHBtnChecker>();
