@@ -84,7 +84,13 @@ TEST_F(SceneFlowTest, ReopenedDesignKeepsOrSwitchesOffTheLayersByStage) {
     world->_checkLoadMainScene = true;
     world->_MainSceneIdx = k.stage;
     Open("MainScene");
+    Log::ClearHistory();
+    AudioSystem::ClearPlayed();
     Seconds(1.1f);
+    // The fixture's studio has no tool board: each advance says so once.
+    int advances = 0;
+    for (const LogEntry& e : Log::History()) advances += e.text == "MakingStairBtn: no tool board in this scene" ? 1 : 0;
+    EXPECT_EQ(advances, k.stage);
     auto layers = FindObjectsOfType<FaceMaskChecker>(true);
     ASSERT_EQ(layers.size(), 4u);
     for (FaceMaskChecker* m : layers) {
