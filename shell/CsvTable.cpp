@@ -36,22 +36,6 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
   }
 }
 
-// The quoted cells as the pattern "[\s\S]+?" between quotes finds them: left to right, without
-// overlap, at least one character between the quotes.
-std::vector<std::string> QuotedCells(const std::string& text) {
-  std::vector<std::string> cells;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t open = text.find('"', pos);
-    if (open == std::string::npos || open + 2 > text.size()) break;
-    std::size_t close = text.find('"', open + 2);
-    if (close == std::string::npos) break;
-    cells.push_back(text.substr(open, close - open + 1));
-    pos = close + 1;
-  }
-  return cells;
-}
-
 std::vector<std::string> Cells(std::string_view row) {
   std::vector<std::string> cells;
   for (std::string_view part : Split(row, ',')) cells.push_back(Trim(part));
@@ -67,12 +51,28 @@ TableReadResult ReadTranslationTable(std::string_view table, LocalizeTexts& into
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   ReplaceAll(text, "[Newline]", "\n");
 
-  for (const std::string& quoted : QuotedCells(text)) {
-    std::string cell = quoted;
-    std::erase(cell, '"');
-    ReplaceAll(cell, ",", "[comma]");
-    ReplaceAll(cell, "\n", "[newline]");
-    ReplaceAll(text, quoted, cell);
+  // Quoted cells as the pattern "[\s\S]+?" between quotes finds them (left to right, without
+  // overlap, at least one character between the quotes) lose their quotes and hide their commas
+  // and line breaks, in one pass over the text.
+  {
+    std::string unquoted;
+    unquoted.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      const std::size_t open = text.find('"', pos);
+      const std::size_t close = open == std::string::npos || open + 2 > text.size() ? std::string::npos : text.find('"', open + 2);
+      if (close == std::string::npos) break;
+      unquoted.append(text, pos, open - pos);
+      for (std::size_t i = open + 1; i < close; ++i) {
+        if (text[i] == '"') continue;
+        if (text[i] == ',') unquoted += "[comma]";
+        else if (text[i] == '\n') unquoted += "[newline]";
+        else unquoted += text[i];
+      }
+      pos = close + 1;
+    }
+    unquoted.append(text, pos, std::string::npos);
+    text = std::move(unquoted);
   }
 
   std::vector<std::string_view> rows;
