@@ -21,10 +21,7 @@
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
-#if __has_include("slots/SaveLoadMgr.h")
 #include "slots/SaveLoadMgr.h"
-#define WARDROBE_HAVE_SLOTS 1
-#endif
 
 namespace {
 
@@ -188,12 +185,10 @@ void ClothIconCreator::Init2() {
 
 void ClothIconCreator::SetOffLoadPannel() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffLoadPannel(false);
-#ifdef WARDROBE_HAVE_SLOTS
   if (SaveLoadMgr* slots = SaveLoadMgr::GetInst(); slots && slots->_checkSceneLoaded) {
     slots->SetCheckSceneLoad(false);
     slots->LoadData();
   }
-#endif
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
@@ -495,9 +490,7 @@ void ClothIconCreator::OnClickClothBtn_BG(engine::GameObject* _obj, int _idx, bo
   if (!sprite) return;
   Highlight(selectButton);
   SetPicture(kBackground, sprite);
-#ifdef WARDROBE_HAVE_SLOTS
   if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_BGIdx = _idx;
-#endif
 }
 
 // ---- unlocking

@@ -8,10 +8,7 @@
 #include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
 #include "wardrobe/MenuCreateor.h"
-#if __has_include("slots/SlidePannel.h")
 #include "slots/SlidePannel.h"
-#define WARDROBE_HAVE_SLIDE_PANNEL 1
-#endif
 
 namespace {
 
@@ -30,10 +27,8 @@ void SideBarAnimator::Start() {
   if (!_AnimMC) _AnimMC = engine::FindObjectOfType<MenuCreateor>(true);
   _Anim = GetComponent<engine::Animator>();
   if (!_slider) {
-#ifdef WARDROBE_HAVE_SLIDE_PANNEL
     if (engine::GameObject* parent = gameObject()->parentObject())
       if (auto* marker = parent->GetComponentInParent<SlidePannel>()) _slider = RectOf(marker);
-#endif
     if (!_slider && transform()->parent()) _slider = dynamic_cast<engine::RectTransform*>(transform()->parent());
   }
   if (!_ohBtn) _ohBtn = engine::FindObjectOfType<OHBtnChecker>(true);

@@ -28,10 +28,7 @@
 #include "wardrobe/CompleteBtn_Checker.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
-#if __has_include("slots/SlidePannel.h")
 #include "slots/SlidePannel.h"
-#define CLOTH_SCENE_HAVE_SLIDE_PANNEL 1
-#endif
 
 namespace content {
 
@@ -205,9 +202,7 @@ void BuildClothScene() {
   slider->SetSizeDelta({kPanelWidth + 40, 0});
   slider->SetOffsetMin({slider->offsetMin().x, kBarHeight + 30});
   slider->SetOffsetMax({0, -420});
-#ifdef CLOTH_SCENE_HAVE_SLIDE_PANNEL
   slider->gameObject()->AddComponent<SlidePannel>();
-#endif
   RectTransform* panel = RectTransform::Create("SidePanel", slider);
   panel->SetAnchors({1, 0}, {1, 1});
   panel->SetPivot({1, 0.5f});

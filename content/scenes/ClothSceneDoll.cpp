@@ -15,10 +15,7 @@
 #include "shell/GirlHolder.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothBG_Checker.h"
-#if __has_include("slots/SkinChecker.h")
 #include "slots/SkinChecker.h"
-#define CLOTH_SCENE_HAVE_SKIN_CHECKER 1
-#endif
 
 namespace content::cloth {
 
@@ -74,9 +71,7 @@ DollParts BuildDoll(RectTransform* parent) {
   DollParts parts;
   RectTransform* root = Fill(parent, "Character");
   parts.root = root;
-#ifdef CLOTH_SCENE_HAVE_SKIN_CHECKER
   root->gameObject()->AddComponent<SkinChecker>();
-#endif
 
   engine::Image* bg = Picture(Fill(root, "BG"), "Sprites/ClothScene/Cloth/14_Bg/01");
   bg->gameObject()->AddComponent<ClothBG_Checker>();
