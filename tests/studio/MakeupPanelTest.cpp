@@ -255,3 +255,42 @@ TEST_F(MakeupPanelTest, ChoosingALensChangesTheEyeAndHighlightsAllButTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace makeuptest;
+
+class MakeupSwipeTest : public MakeupTest {};
+
+TEST_F(MakeupSwipeTest, ASwipeStartingOnAColourScrollsTheListWhileOverThePanel) {
+  Frames(1);
+  // A list taller than its view (the panel's own rectangle, 300 x 1000 at the origin), top aligned.
+  content_->SetAnchors({0.5f, 1}, {0.5f, 1});
+  content_->SetPivot({0.5f, 1});
+  content_->SetSizeDelta({300, 3000});
+  content_->SetAnchoredPosition({0, 0});
+  lens->rectTransform = dynamic_cast<RectTransform*>(lens->transform());
+  lens->OnClickLensTool(static_cast<int>(CATEGORY::LIPSTICK));
+  auto* trigger = lens->LipstickColorList[2]->GetComponent<EventTrigger>();
+
+  PointerEventData d = At({0, 0});
+  trigger->FindEntry(EventTriggerType::PointerDown)->callback.Invoke(d);
+  d.position = {0, 150};
+  trigger->FindEntry(EventTriggerType::Drag)->callback.Invoke(d);
+  EXPECT_NEAR(content_->anchoredPosition().y, 150, 1e-3) << "the list follows the finger";
+  GameObject* brush = lens->_lipstickObj_ins.get();
+  ASSERT_NE(brush, nullptr);
+
+  // Off the panel the list stays where it is; the brush still follows.
+  d.position = {400, 300};
+  trigger->FindEntry(EventTriggerType::Drag)->callback.Invoke(d);
+  EXPECT_NEAR(content_->anchoredPosition().y, 150, 1e-3);
+  EXPECT_NEAR(brush->transform()->position().x, Camera::main()->ScreenToWorldPoint({400, 300, 0}).x, 1e-3);
+
+  trigger->FindEntry(EventTriggerType::PointerUp)->callback.Invoke(d);
+  d.position = {0, 600};
+  lens->_test->OnDrag(d);
+  EXPECT_NEAR(content_->anchoredPosition().y, 150, 1e-3) << "the release ended the list's drag";
+}
+
+}  // namespace
