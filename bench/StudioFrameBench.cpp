@@ -1,0 +1,119 @@
+// One studio frame at 1080 x 1920 while the soap paints: the real "MainScene" built from the
+// generated art, the soap picked up from its slot and dragged round the face about 30 pixels a frame.
+// Each frame is the engine's step (input, the drag handler, tweens, particles), the face canvas's
+// stroke loop and upload, and the render of the whole scene. Reported per frame: the median of the
+// whole frame and of each part in thread CPU time, and the frame's share of the 16.7 ms budget of a
+// 60 Hz frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "paint/Pinxel.h"
+
+namespace {
+
+using namespace engine;
+// Thread CPU time: the figure is one core's work, and other processes on the machine do not add to it.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
+};
+
+double Ms(double a, double b) { return b - a; }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void BM_StudioSoapFrame(benchmark::State& state) {
+  Log::SetStderrEnabled(false);
+  const auto dir = std::filesystem::temp_directory_path() / "nolu-studio-bench";
+  Application app{ApplicationOptions{.headless = true, .dataDir = dir.string()}};
+  content::RegisterScenes();
+  app.LoadScene("MainScene");
+  app.RunSeconds(1.5f);
+
+  GameObject* faceObject = GameObject::FindPath("MakingCanvas/GirlHolder/FaceLayer", false);
+  GameObject* soap = GameObject::FindPath("MakingCanvas/ToolBoard/Board0/SoapToolSlot/SoapTool", false);
+  Camera* camera = Camera::main();
+  if (!faceObject || !soap || !camera) {
+    state.SkipWithError("the studio scene is missing its face layer, soap or camera");
+    return;
+  }
+  auto* face = faceObject->GetComponent<Pinxel::Pinxel>();
+  const Vector3 at = camera->WorldToScreenPoint(soap->transform()->position());
+  InputSource::SetPointer({at.x, at.y}, true);
+  app.Step(1.0f / 60);
+  if (!face->drawEnabled) {
+    state.SkipWithError("pressing the soap did not switch its canvas on");
+    return;
+  }
+  // The canvas's own frame call is made here, so that its stroke loop and upload are timed apart.
+  face->SetEnabled(false);
+
+  const Vector2 centre{540, 1130};
+  float angle = 0;
+  engine::Frame frame;
+  std::vector<double> total, step, paint, upload, render;
+  int uploads = 0;
+  for (auto _ : state) {
+    angle += 0.1f;  // about 30 reference pixels a frame on a 300-pixel circle
+    const float r = 220 + 80 * std::sin(angle * 0.37f);
+    InputSource::SetPointer({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)}, true);
+
+    const auto t0 = Clock::now();
+    app.Step(1.0f / 60);
+    const auto t1 = Clock::now();
+    const std::uint64_t version = face->tex->uploadVersion();
+    face->Update();
+    const auto t2 = Clock::now();
+    Renderer::RenderFrame(frame);
+    const auto t3 = Clock::now();
+
+    // The upload alone: the same rectangle sent again from the same bytes.
+    double up = 0;
+    TexelRect changed;
+    if (face->tex->uploadVersion() != version) {
+      ++uploads;
+      if (!face->tex->ChangedSince(version, changed)) changed = {0, 0, face->texWidth, face->texHeight};
+      const auto u0 = Clock::now();
+      benchmark::DoNotOptimize(face->tex->ApplyRawTextureData(face->pixels, changed));
+      up = Ms(u0, Clock::now());
+    }
+    total.push_back(Ms(t0, t3));
+    step.push_back(Ms(t0, t1));
+    paint.push_back(std::max(0.0, Ms(t1, t2) - up));
+    upload.push_back(up);
+    render.push_back(Ms(t2, t3));
+  }
+  const double frameMs = Median(total);
+  state.counters["frame_ms"] = frameMs;
+  state.counters["step_ms"] = Median(step);
+  state.counters["paint_ms"] = Median(paint);
+  state.counters["upload_ms"] = Median(upload);
+  state.counters["render_ms"] = Median(render);
+  state.counters["upload_frames_pct"] = 100.0 * uploads / std::max<std::size_t>(1, total.size());
+  state.counters["budget_pct"] = 100.0 * frameMs / (1000.0 / 60.0);
+}
+BENCHMARK(BM_StudioSoapFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
