@@ -49,11 +49,11 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   auto* mgr = go->AddComponent<SaveLoadMgr>();
   Ref<SaveLoadMgr> ref(mgr);
 
-  ui::Dialog d = ui::MakeDialog("SaveLoadPannel", canvas, "UI/Panel_Large", {940, 1180}, "SaveTitle", {0, 60});
+  ui::Dialog d = ui::MakeDialog("SaveLoadPannel", canvas, "UI/Panel_Large", {940, 1060}, "SaveTitle", {0, 60});
   mgr->_saveLoadPannel = d.dimmer->gameObject();
   if (intro) intro->m_SaveLoadPannel = d.dimmer->gameObject();
 
-  RectTransform* row = ui::Rect("SlotRow", d.box, {0, 120}, {860, 470});
+  RectTransform* row = ui::Rect("SlotRow", d.box, {0, 150}, {860, 470});
   auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
   group->spacing = 22;
   group->childAlignment = TextAnchor::MiddleCenter;
@@ -63,12 +63,12 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   mgr->_TransImg = Resources::Load<Texture2D>("UI/SlotPlaceholder");
 
   // Page number between the arrows.
-  RectTransform* page = ui::Rect("PageLabel", d.box, {0, -195}, {180, 90});
+  RectTransform* page = ui::Rect("PageLabel", d.box, {0, -165}, {180, 90});
   ui::Picture(page, "UI/PageLabel");
   mgr->_idxMainTxt = ui::AddText(ui::Stretch("Page", page), 46, ui::kInk);
   mgr->_idxMainTxt->text = "1";
-  ui::Bind(ui::IconButton("PrevButton", d.box, {-230, -195}, 110, "UI/Arrow_Left"), ref, &SaveLoadMgr::PrevBtn_idx);
-  ui::Bind(ui::IconButton("NextButton", d.box, {230, -195}, 110, "UI/Arrow_Right"), ref, &SaveLoadMgr::NextBtn_idx);
+  ui::Bind(ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left"), ref, &SaveLoadMgr::PrevBtn_idx);
+  ui::Bind(ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right"), ref, &SaveLoadMgr::NextBtn_idx);
 
   // Save, open and delete.
   struct Control {
@@ -83,13 +83,13 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
                               {"DeleteButton", 290, "UI/Button_Lilac", "UI/Icon_Delete", "Delete"}};
   Button* buttons[3];
   for (int i = 0; i < 3; ++i)
-    buttons[i] = ui::Pill(controls[i].name, d.box, {controls[i].x, -370}, {270, 130}, controls[i].art, controls[i].icon,
+    buttons[i] = ui::Pill(controls[i].name, d.box, {controls[i].x, -345}, {270, 130}, controls[i].art, controls[i].icon,
                           controls[i].key);
   ui::Bind(buttons[0], ref, &SaveLoadMgr::SaveXml, 0);
   ui::Bind(buttons[1], ref, &SaveLoadMgr::LoadData);
   ui::Bind(buttons[2], ref, &SaveLoadMgr::OnClickDeleteBtn);
 
-  Button* close = ui::IconButton("CloseButton", d.box, {400, 540}, 110, "UI/Icon_Close");
+  Button* close = ui::IconButton("CloseButton", d.box, {400, 480}, 110, "UI/Icon_Close");
   if (intro) ui::Bind(close, Ref<IntroCanvas>(intro), &IntroCanvas::OnClickExitBtn_SL);
   return mgr;
 }
