@@ -74,13 +74,21 @@ void MenuCreateor::OnClickBottomButton(int _idx) {
     engine::Log::Error("Don't Create Cloth Icon!!");
     return;
   }
+  engine::Animator* panel = PanelAnimator(_siedbar);
   if (static_cast<MENUSELECTOR>(_idx) == _prevSeletor) {
-    if (!_checkPrevBtn) return;
+    if (!_checkPrevBtn) {
+      // A panel closed by the open/hide button comes back on its category rather than staying
+      // out of view.
+      if (panel && !panel->GetBool(kIsSelect)) {
+        if (_OHBtn) _OHBtn->gameObject()->SetActive(true);
+        panel->SetBool(kIsSelect, true);
+      }
+      return;
+    }
     _checkPrevBtn = false;
   }
   if (_OHBtn) _OHBtn->gameObject()->SetActive(true);
 
-  engine::Animator* panel = PanelAnimator(_siedbar);
   if (panel && panel->GetBool(kIsSelect)) {
     for (int i = 0; i < static_cast<int>(_buttons.size()); ++i) {
       if (!_buttons[i]) continue;

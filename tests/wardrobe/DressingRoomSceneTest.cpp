@@ -1,0 +1,124 @@
+// The dressing room as the studio hands the doll over, what the save and the loader expect to find
+// in it, and the dressing-room canvas.
+#include "DressingRoomFixture.h"
+
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AdsManager.h"
+#include "shell/GirlHolder.h"
+#include "slots/SkinChecker.h"
+#include "slots/SlidePannel.h"
+#include "studio/DownToolBar_Checker.h"
+#include "studio/FaceMaskChecker.h"
+#include "wardrobe/ClothCanvas.h"
+#include "wardrobe/ClothBG_Checker.h"
+#include "wardrobe/CompleteBtn_Checker.h"
+#include "engine/anim/ParticleSystem.h"
+
+namespace wardrobetest {
+namespace {
+
+std::shared_ptr<engine::Texture2D> Painted(engine::Color32 c) {
+  auto t = std::make_shared<engine::Texture2D>(768, 768);
+  t->SetPixel(400, 300, c);
+  t->Apply();
+  return t;
+}
+
+TEST_F(DressingRoom, DollArrivesWithTheStudiosFaceHairEyesAndFullBodySkin) {
+  std::shared_ptr<engine::Texture2D> cheek = Painted({255, 0, 0, 255}), brow = Painted({0, 255, 0, 255}),
+                                     shadow = Painted({0, 0, 255, 255}), lips = Painted({255, 0, 255, 255});
+  std::shared_ptr<engine::Sprite> hair, eye;
+  Boot("", [&] {
+    WorldMgr* world = WorldMgr::GetInst();
+    MakingMgr* mgr = MakingMgr::GetInst();
+    hair = (*mgr->SpriteLoader(SpriteSelectorIDX::HAIR))[3];
+    eye = (*mgr->SpriteLoader(SpriteSelectorIDX::EYES))[2];
+    world->SelectedNoluSkin = 2;
+    world->LoadnoluSkin_OnClothes(cheek, brow, shadow, lips, hair, eye);
+  });
+  GirlHolder* doll = engine::FindObjectOfType<GirlHolder>();
+  ASSERT_NE(doll, nullptr);
+  EXPECT_NE(doll->_Mask_Cheek->GetComponent<FaceMaskChecker_Cheek>(), nullptr);
+  EXPECT_EQ(doll->_Mask_Cheek->texture, cheek);
+  EXPECT_EQ(doll->_Mask_EyeBrow->texture, brow);
+  EXPECT_EQ(doll->_Mask_Shadow->texture, shadow);
+  EXPECT_EQ(doll->_Mask_Lipstick->texture, lips);
+  EXPECT_EQ(doll->_Hair->sprite, hair);
+  EXPECT_EQ(doll->_Eye->sprite, eye);
+  EXPECT_EQ(doll->_Skin->sprite, (*WorldMgr::GetInst()->fullSkinLoad)[2]);
+  EXPECT_EQ(doll->_Hair.get(), wardrobe->_HairTarget.get()) << "the rules hide the hair the doll shows";
+}
+
+TEST_F(DressingRoom, SceneCarriesWhatTheSaveAndTheLoaderLookFor) {
+  SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
+  ASSERT_NE(root, nullptr);
+  std::set<std::string> names;
+  int cloth = 0;
+  for (engine::Image* img : root->GetComponentsInChildren<engine::Image>(true)) {
+    const std::string& name = img->gameObject()->name;
+    names.insert(name);
+    if (!img->gameObject()->CompareTag("Cloth")) continue;
+    ++cloth;
+    // The second underscore-separated piece is the category value plus one, and the image is the
+    // slot the category's rule wears.
+    const std::size_t a = name.find('_'), b = name.find('_', a + 1);
+    ASSERT_NE(a, std::string::npos) << name;
+    const int piece = std::stoi(name.substr(a + 1, b - a - 1));
+    ASSERT_GE(piece, 1);
+    ASSERT_LE(piece, 13);
+    const int slot = ClothIconCreator::SlotOf(static_cast<M>(piece - 1));
+    EXPECT_EQ(wardrobe->_Targets[slot].get(), img) << name;
+    EXPECT_EQ(img->sprite->name, "01") << name;
+  }
+  EXPECT_EQ(cloth, 13);
+  for (const char* n : {"Hair", "Eye", "BG", "Body"}) EXPECT_TRUE(names.contains(n)) << n;
+  EXPECT_EQ(wardrobe->_Targets.size(), 14u);
+  EXPECT_EQ(wardrobe->_Targets[13]->gameObject()->name, "BG");
+
+  int layers = 0;
+  for (FaceMaskChecker* m : engine::FindObjectsOfType<FaceMaskChecker>()) {
+    EXPECT_NE(m->GetComponent<engine::RawImage>(), nullptr);
+    ++layers;
+  }
+  EXPECT_EQ(layers, 4);
+  for (auto* m : {static_cast<FaceMaskChecker*>(engine::FindObjectOfType<FaceMaskChecker_Cheek>()),
+                  static_cast<FaceMaskChecker*>(engine::FindObjectOfType<FaceMaskChecker_Eyebrow>()),
+                  static_cast<FaceMaskChecker*>(engine::FindObjectOfType<FaceMaskChecker_LipStick>()),
+                  static_cast<FaceMaskChecker*>(engine::FindObjectOfType<FaceMaskChecker_Shadow>())})
+    EXPECT_NE(m, nullptr);
+
+  engine::GameObject* cam = engine::GameObject::FindWithTag("CharacterCamera");
+  ASSERT_NE(cam, nullptr);
+  EXPECT_NE(cam->GetComponent<engine::Camera>(), nullptr);
+  EXPECT_NE(menu->_siedbar->GetComponentInParent<SlidePannel>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<DownToolBar_Checker>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<ClothBG_Checker>(), nullptr);
+  EXPECT_NE(wardrobe->_lockIconPref->name.find("Rock"), std::string::npos);
+}
+
+TEST_F(DressingRoom, CompleteButtonOpensTheSavePanelAndTheBannerPushesThePanelsDown) {
+  auto* canvas = engine::FindObjectOfType<ClothCanvas>();
+  ASSERT_NE(canvas, nullptr);
+  auto* complete = engine::FindObjectOfType<CompleteBtn_Checker>();
+  ASSERT_NE(complete, nullptr);
+  EXPECT_TRUE(complete->gameObject()->activeInHierarchy());
+  EXPECT_GT(complete->gameObject()->GetComponentsInChildren<engine::ParticleSystem>().size(), 0u);
+
+  complete->GetComponent<engine::Button>()->Press();
+  app->RunSeconds(0.5f);
+  EXPECT_TRUE(Intro()->m_SaveLoadPannel->activeSelf());
+  EXPECT_NEAR(canvas->_SLIcon->transform()->localScale().x, 0, 0.01);
+
+  canvas->OnLoadedBanner(true);
+  const float height = AdsManager::Instance->GetBannerHeight(canvas->bannerCanvasRoot->rect());
+  ASSERT_GT(height, 0);
+  for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, -height);
+  canvas->OnLoadedBanner(false);
+  for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, 0);
+}
+
+}  // namespace
+}  // namespace wardrobetest
