@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "shell/LocalizeLanguage.h"
 #include "shell/LocalizeManager.h"
 #include "shell/MessageAlertView.h"
@@ -81,17 +80,7 @@ void BuildShellSample() {
   store->openStoreAlertView = storeView;
 
   // The notice floats above everything and lets taps through to what is beneath.
-  RectTransform* alertRt = Rect("MessageAlert", canvas, {0, -230}, {940, 210});
-  Picture(alertRt, "UI/Toast");
-  auto* group = alertRt->gameObject()->AddComponent<CanvasGroup>();
-  group->blocksRaycasts = false;
-  group->interactable = false;
-  Text* alertText = FitText(AddText(Stretch("Label", alertRt, {80, 34}, {80, 18}), 42, kRoseInk), 28);
-  auto* alert = alertRt->gameObject()->AddComponent<MessageAlertView>();
-  alert->canvasGroup = group;
-  alert->text = alertText;
-  alertRt->gameObject()->SetActive(false);
-  ctl->alert = alert;
+  ctl->alert = MakeMessageAlert(canvas);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/LocalizeText.h"
+#include "shell/MessageAlertView.h"
 
 namespace content::ui {
 
@@ -170,6 +172,19 @@ Button* IconButton(const char* name, Transform* parent, Vector2 pos, float diame
 
 RectTransform* RectOf(Component* c) { return c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr; }
 
+MessageAlertView* MakeMessageAlert(RectTransform* parent, Vector2 pos) {
+  RectTransform* rt = Rect("MessageAlert", parent, pos, {940, 210});
+  Picture(rt, "UI/Toast");
+  auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->interactable = false;
+  auto* alert = rt->gameObject()->AddComponent<MessageAlertView>();
+  alert->canvasGroup = group;
+  alert->text = FitText(AddText(Stretch("Label", rt, {80, 34}, {80, 18}), 42, kRoseInk), 28);
+  rt->gameObject()->SetActive(false);
+  return alert;
+}
+
 Dialog MakeDialog(const char* name, RectTransform* parent, const char* frame, Vector2 boxSize, const char* titleKey,
                   Vector2 boxPos) {
   Dialog d;
@@ -240,23 +255,28 @@ ScrollList MakeScrollList(const char* name, Transform* parent, Vector2 pos, Vect
   return list;
 }
 
-ParticleSystem* MakeSparkles(RectTransform* parent, const char* name) {
+ParticleSystem* MakeSparkles(RectTransform* parent, const char* name, const SparkleStyle& style) {
   auto* ps = RectTransform::Create(name, parent)->gameObject()->AddComponent<ParticleSystem>();
   ps->main.playOnAwake = false;
-  ps->main.startLifetime = {0.5f, 0.9f};
-  ps->main.startSpeed = {300, 700};
-  ps->main.startSize = {36, 72};
-  ps->main.startColor = Color{1, 0.85f, 0.3f, 1};
-  ps->main.startColorMax = Color{1, 0.5f, 0.8f, 1};
+  ps->main.startLifetime = style.lifetime;
+  ps->main.startSpeed = style.speed;
+  ps->main.startSize = style.size;
+  ps->main.startColor = style.color;
+  ps->main.startColorMax = style.colorMax;
   ps->main.randomColor = true;
-  ps->main.gravity = {0, -900, 0};
+  ps->main.gravity = {0, style.gravity, 0};
   ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
   ps->shape.shapeType = ParticleSystemShapeType::Circle;
-  ps->shape.radius = 40;
+  ps->shape.radius = style.radius;
   ps->emission.rateOverTime = 0;
+  if (style.burst > 0) {
+    ps->main.loop = false;
+    ps->main.duration = style.duration;
+    ps->emission.bursts = {ParticleBurst{0, style.burst, 1, 0.01f}};
+  }
   ps->colorOverLifetime.enabled = true;
   ps->sizeOverLifetime.enabled = true;
-  ps->sizeOverLifetime.end = 0.3f;
+  ps->sizeOverLifetime.end = style.endSize;
   return ps;
 }
 

@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -33,9 +34,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+class MessageAlertView;
+
 namespace engine {
 class Camera;
-class ParticleSystem;
 class RawImage;
 class ScrollRect;
 class Texture2D;
@@ -159,9 +161,29 @@ struct ScrollList {
 ScrollList MakeScrollList(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                           const char* frame, const ListLayout& layout = {});
 
+// ---- Notices ----
+// The toast notice (UI/Toast with rose text) that floats above everything and lets taps through;
+// starts hidden, Show it with a text.
+MessageAlertView* MakeMessageAlert(engine::RectTransform* parent, engine::Vector2 pos = {0, -230});
+
 // ---- Sparkles ----
-// A burst emitter drawn by the canvas above what precedes it; call Sparkle to fire it at a point.
-engine::ParticleSystem* MakeSparkles(engine::RectTransform* parent, const char* name = "Sparkles");
+// How a sparkle emitter looks: golden to pink dots flying out of a circle and falling.
+struct SparkleStyle {
+  engine::MinMaxValue lifetime{0.5f, 0.9f};
+  engine::MinMaxValue speed{300, 700};
+  engine::MinMaxValue size{36, 72};
+  engine::Color color{1, 0.85f, 0.3f, 1};
+  engine::Color colorMax{1, 0.5f, 0.8f, 1};
+  float gravity = -900;
+  float radius = 40;
+  float endSize = 0.3f;  // of the start size, at the end of a particle's life
+  int burst = 0;         // > 0: Play() throws this many at once (no looping); 0: only Sparkle/Emit
+  float duration = 0.6f; // with a burst: how long one play lasts
+};
+// A sparkle emitter drawn by the canvas above what precedes it; call Sparkle to fire it at a point
+// (or Play() it, with a burst style).
+engine::ParticleSystem* MakeSparkles(engine::RectTransform* parent, const char* name = "Sparkles",
+                                     const SparkleStyle& style = {});
 void Sparkle(engine::ParticleSystem* sparkles, engine::Vector3 worldPosition, int count = 28);
 
 }  // namespace content::ui

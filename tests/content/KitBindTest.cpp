@@ -5,6 +5,7 @@
 
 #include "content/scenes/UiBuild.h"
 #include "engine/Engine.h"
+#include "shell/MessageAlertView.h"
 #include "TestSupport.h"
 
 using namespace engine;
@@ -76,6 +77,25 @@ TEST_F(KitBindTest, DialogStartsHiddenAndScrollListGrowsWithItsItems) {
   for (int i = 0; i < 5; ++i) content::ui::TextPill("Item", list.content, {0, 0}, {700, 150}, nullptr, "Item");
   app.RunFrames(1);
   EXPECT_FLOAT_EQ(list.content->rect().height, 5 * 150 + 4 * 10);
+}
+
+TEST_F(KitBindTest, NoticeStartsHiddenAndBurstSparklesThrowTheirCountOnPlay) {
+  RectTransform* canvas = content::ui::ScreenCanvas("Canvas");
+  MessageAlertView* alert = content::ui::MakeMessageAlert(canvas);
+  EXPECT_FALSE(alert->gameObject()->activeSelf());
+  alert->Show("Hello");
+  EXPECT_TRUE(alert->gameObject()->activeSelf());
+  EXPECT_EQ(alert->text->text, "Hello");
+
+  ParticleSystem* pop = content::ui::MakeSparkles(canvas, "Pop", {.burst = 12});
+  ParticleSystem* trail = content::ui::MakeSparkles(canvas);
+  pop->Play();
+  trail->Play();
+  app.RunFrames(2);
+  EXPECT_EQ(pop->particleCount(), 12);
+  EXPECT_EQ(trail->particleCount(), 0) << "without a burst only Sparkle throws";
+  content::ui::Sparkle(trail, {0, 0, 0}, 5);
+  EXPECT_EQ(trail->particleCount(), 5);
 }
 
 }  // namespace
