@@ -126,6 +126,11 @@ void MakingStairBtn::FirstSetting_BG() {
     engine::Log::Warning("MakingStairBtn: the side panel has no list for the backgrounds");
     return;
   }
+  // Without a template nothing could replace the wardrobe's icons, so the list is left as it is.
+  if (!_isCheckPrevIns && !_BGPref_Btn) {
+    engine::Log::Warning("MakingStairBtn: no background button template");
+    return;
+  }
   for (engine::Transform* child : content->children()) child->gameObject()->SetActive(false);
   if (_isCheckPrevIns) {
     for (engine::Transform* child : content->children())
@@ -137,10 +142,6 @@ void MakingStairBtn::FirstSetting_BG() {
     _BG_sp = engine::Resources::LoadAll<engine::Sprite>("Sprites/ClothScene/Cloth/14_Bg");
     if (MakingMgr* making = MakingMgr::GetInst())
       if (auto icons = making->SpriteLoader_icon(MENUSELECTOR::CLOTHBACKGROUND)) _BG_IconSP = *icons;
-  }
-  if (!_BGPref_Btn) {
-    engine::Log::Warning("MakingStairBtn: no background button template");
-    return;
   }
   for (int i = 0; i < static_cast<int>(_BG_sp.size()); ++i) {
     engine::GameObject* b = engine::Instantiate(_BGPref_Btn, content);
