@@ -173,27 +173,37 @@ void LensTool::OnClickLensTool(int _idx) {
   _LensToolSelect = true;
 }
 
+engine::GameObject* LensTool::NewButton(CATEGORY cate, int i, const std::shared_ptr<engine::Sprite>& picture,
+                                       std::vector<engine::Ref<ColorButton>>& list) {
+  engine::GameObject* go = engine::Instantiate(_ColorObjPref, _test->content.get());
+  if (!go) return nullptr;
+  go->tag = TagOf(cate);
+  go->name = TagOf(cate) + std::to_string(i);
+  auto* cb = go->GetComponent<ColorButton>();
+  list.push_back(cb);
+  if (cb && cb->IconImg) cb->IconImg->sprite = picture;
+  return go;
+}
+
+bool LensTool::CanBuildButtons() const {
+  if (_ColorObjPref && _test && _test->content) return true;
+  engine::Log::Error("LensTool: colour button template or scroll content missing");
+  return false;
+}
+
 void LensTool::BuildLensButtons() {
   if (_EyeSprites.empty()) LoadGroup(_EyeSprites, SpriteSelectorIDX::EYES);
   // Opened before the staged loading got this far: load now rather than show an empty panel.
   if (_LensSprites.empty()) LoadGroup(_LensSprites, SpriteSelectorIDX::LENS);
   LensColorList.clear();
-  if (!_ColorObjPref || !_test || !_test->content) {
-    engine::Log::Error("LensTool: colour button template or scroll content missing");
-    return;
-  }
+  if (!CanBuildButtons()) return;
   for (int i = 0; i < static_cast<int>(_LensSprites.size()); ++i) {
-    engine::GameObject* go = engine::Instantiate(_ColorObjPref, _test->content.get());
+    engine::GameObject* go = NewButton(CATEGORY::LENS, i, _LensSprites[i], LensColorList);
     if (!go) continue;
-    go->tag = Tagstr_Lens;
-    go->name = Tagstr_Lens + std::to_string(i);
-    auto* cb = go->GetComponent<ColorButton>();
-    LensColorList.push_back(cb);
-    if (cb && cb->IconImg) cb->IconImg->sprite = _LensSprites[i];
     if (auto* button = go->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       engine::Ref<LensTool> self(this);
-      engine::Ref<ColorButton> ref(cb);
+      engine::Ref<ColorButton> ref(LensColorList.back());
       button->onClick.AddListener([self, i, ref] {
         if (self) self->OnClickMethod_Lens(i, ref.get());
       });
@@ -214,25 +224,17 @@ void LensTool::BuildPaintButtons(CATEGORY cate) {
   SetUpLayer(cate);
   Sprites& pictures = *ButtonPicturesOf(cate);
   if (pictures.empty()) LoadGroup(pictures, kColors[c]);
-  if (!_ColorObjPref || !_test || !_test->content) {
-    engine::Log::Error("LensTool: colour button template or scroll content missing");
-    return;
-  }
+  if (!CanBuildButtons()) return;
   for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
-    engine::GameObject* go = engine::Instantiate(_ColorObjPref, _test->content.get());
+    engine::GameObject* go = NewButton(cate, i, pictures[i], *s.buttons);
     if (!go) continue;
-    auto* cb = go->GetComponent<ColorButton>();
-    s.buttons->push_back(cb);
-    if (cb && cb->IconImg) cb->IconImg->sprite = pictures[i];
     // The trigger takes the pointer; the button would swallow it as a click.
     if (auto* button = go->GetComponent<engine::Button>()) button->SetEnabled(false);
     auto* trigger = go->GetComponent<engine::EventTrigger>();
     if (!trigger) trigger = go->AddComponent<engine::EventTrigger>();
-    go->tag = TagOf(cate);
-    go->name = TagOf(cate) + std::to_string(i);
 
     engine::Ref<LensTool> self(this);
-    engine::Ref<ColorButton> ref(cb);
+    engine::Ref<ColorButton> ref(s.buttons->back());
     trigger->AddListener(engine::EventTriggerType::PointerDown, [self, cate, i, ref](engine::PointerEventData& d) {
       if (self) self->PressStroke(cate, d, i, ref.get());
     });

@@ -103,6 +103,9 @@ class LensTool : public engine::Component {
   Sprites* ButtonPicturesOf(CATEGORY cate);
   const std::string& TagOf(CATEGORY cate) const;
   void LoadGroup(Sprites& into, SpriteSelectorIDX group) const;
+  engine::GameObject* NewButton(CATEGORY cate, int i, const std::shared_ptr<engine::Sprite>& picture,
+                                std::vector<engine::Ref<ColorButton>>& list);
+  bool CanBuildButtons() const;
   void BuildLensButtons();
   void BuildPaintButtons(CATEGORY cate);
   void SetUpLayer(CATEGORY cate);

@@ -248,7 +248,9 @@ TEST_F(HairColorTest, NoVideoMeansNoUnlock) {
     Tap(4);
     EXPECT_EQ(hair->sprite, nullptr);
     EXPECT_TRUE(intro->m_ADVPannel->activeSelf()) << "a locked colour offers the video again";
-    if (c.loadAdNotice) EXPECT_EQ(intro->messageAlertView->text->text, kLoadAdText);
+    if (c.loadAdNotice) {
+      EXPECT_EQ(intro->messageAlertView->text->text, kLoadAdText);
+    }
   }
 }
 
