@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/render/FrameMemo.h"
 #include "engine/render/TextureSurfaces.h"
 
 namespace engine {
@@ -37,10 +38,43 @@ bool SameMap(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 
 Color32 TintBytes(Color tint) { return Color32(Color{tint.r, tint.g, tint.b, 1.0f}); }
 
+// User space is device pixels flipped upside down, so whole user coordinates are pixel edges.
+bool PixelAligned(cairo_t* cr) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  return ctm.xx == 1 && ctm.yy == -1 && ctm.xy == 0 && ctm.yx == 0 && ctm.x0 == std::floor(ctm.x0) &&
+         ctm.y0 == std::floor(ctm.y0);
+}
+
+// Cuts the box drawn with map m (user space -> surface pixels) down to the part that can show texels
+// of `content`; false when nothing is left. The cut lies on whole pixels and keeps a margin for the
+// filter's reach, so every pixel drawn is drawn exactly as the whole box would draw it and every
+// pixel left out would only have received transparent texels.
+bool VisiblePart(const cairo_matrix_t& m, TexelRect content, int tw, int th, cairo_filter_t filter,
+                 cairo_extend_t extend, Rect& box) {
+  if (content.x0 <= 0 && content.y0 <= 0 && content.x1 >= tw && content.y1 >= th) return true;
+  // Only axis-aligned maps and clamped edges: a repeated picture shows its content elsewhere too.
+  if (m.xy != 0 || m.yx != 0 || m.xx == 0 || m.yy == 0 || extend != CAIRO_EXTEND_PAD) return true;
+  const double margin = filter == CAIRO_FILTER_NEAREST ? 0.5 : 1.5;
+  // Content in surface pixels (y down from the top row), widened by the filter's reach.
+  const double sx0 = content.x0 - margin, sx1 = content.x1 + margin;
+  const double sy0 = (th - content.y1) - margin, sy1 = (th - content.y0) + margin;
+  // Back to user space through the inverse of the axis-aligned map.
+  double ux0 = (sx0 - m.x0) / m.xx, ux1 = (sx1 - m.x0) / m.xx;
+  double uy0 = (sy0 - m.y0) / m.yy, uy1 = (sy1 - m.y0) / m.yy;
+  if (ux0 > ux1) std::swap(ux0, ux1);
+  if (uy0 > uy1) std::swap(uy0, uy1);
+  const double cx0 = std::max<double>(box.x, std::floor(ux0)), cx1 = std::min<double>(box.xMax(), std::ceil(ux1));
+  const double cy0 = std::max<double>(box.y, std::floor(uy0)), cy1 = std::min<double>(box.yMax(), std::ceil(uy1));
+  if (cx1 <= cx0 || cy1 <= cy0) return false;
+  box = Rect{float(cx0), float(cy0), float(cx1 - cx0), float(cy1 - cy0)};
+  return true;
+}
+
 }  // namespace
 
-DrawContext::DrawContext(cairo_t* cr, int width, int height, const Camera* camera)
-    : cr_(cr), width_(width), height_(height), camera_(camera) {
+DrawContext::DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo)
+    : cr_(cr), width_(width), height_(height), camera_(camera), memo_(memo) {
   alphaStack_[0] = 1.0f;
   cairo_save(cr_);
   cairo_translate(cr_, 0, height);
@@ -60,7 +94,14 @@ bool DrawContext::Unwind() {
   return left;
 }
 
+cairo_t* DrawContext::cairo() const {
+  if (memo_) memo_->AdmitUnknown();
+  return cr_;
+}
+
 void DrawContext::PushClipRect(Rect r) {
+  // Clips always apply, so that drawing resumed after skipped calls is clipped as they were.
+  if (memo_) memo_->Admit(Signature().Add('c').Add(r).value());
   cairo_save(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
   cairo_clip(cr_);
@@ -69,6 +110,7 @@ void DrawContext::PushClipRect(Rect r) {
 
 void DrawContext::PopClip() {
   if (clipDepth_ == 0) return;
+  if (memo_) memo_->Admit(Signature().Add('p').value());
   cairo_restore(cr_);
   --clipDepth_;
 }
@@ -96,6 +138,7 @@ float DrawContext::alpha() const { return alphaStack_[alphaDepth_]; }
 void DrawContext::FillQuad(const std::array<Vector2, 4>& c, Color color) {
   const float a = color.a * alpha();
   if (a <= 0) return;
+  if (memo_ && !memo_->Admit(Signature().Add('q').Add(c).Add(color).Add(a).value())) return;
   cairo_move_to(cr_, c[0].x, c[0].y);
   for (int i = 1; i < 4; ++i) cairo_line_to(cr_, c[i].x, c[i].y);
   cairo_close_path(cr_);
@@ -114,6 +157,13 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
                                 std::span<const Vector2> uvs, std::span<const int> triangles, Color tint) {
   const float a = tint.a * alpha();
   if (a <= 0 || triangles.size() < 3) return;
+  if (memo_) {
+    Signature sig;
+    sig.Add('t').Add(tint).Add(a).Bytes(positions.data(), positions.size_bytes()).Bytes(uvs.data(), uvs.size_bytes());
+    sig.Bytes(triangles.data(), triangles.size_bytes());
+    if (texture) sig.Add(texture).Add(texture->uploadVersion()).Add(texture->filterMode).Add(texture->wrapMode);
+    if (!memo_->Admit(sig.value())) return;
+  }
   const std::size_t n = positions.size();
   auto valid = [&](int i) { return i >= 0 && std::size_t(i) < n; };
 
@@ -134,8 +184,10 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
     return;
   }
   if (uvs.size() != n) return;
-  cairo_surface_t* surface = TextureSurfaces::Get(*texture, TintBytes(tint));
+  TexelRect content;
+  cairo_surface_t* surface = TextureSurfaces::Get(*texture, TintBytes(tint), &content);
   if (!surface) return;
+  if (skipTransparent && content.empty()) return;  // every texel is transparent: drawing changes nothing
   const double tw = texture->width(), th = texture->height();
   const cairo_filter_t filter = texture->filterMode == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
   const cairo_extend_t extend = texture->wrapMode == TextureWrapMode::Repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD;
@@ -188,7 +240,12 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
                           std::fabs((p2[1].x - p2[0].x) * (p2[2].y - p2[0].y) - (p2[2].x - p2[0].x) * (p2[1].y - p2[0].y));
       // Two halves with one mapping that together cover the box.
       if (m && m2 && SameMap(*m, *m2) && std::fabs(area - 2.0 * (x1 - x0) * (y1 - y0)) < 1e-3 * area) {
-        cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+        Rect box{x0, y0, x1 - x0, y1 - y0};
+        if (skipTransparent && PixelAligned(cr_) && !VisiblePart(*m, content, texture->width(), texture->height(), filter, extend, box)) {
+          cairo_new_path(cr_);
+          return;
+        }
+        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
         flush(*m);
         cairo_new_path(cr_);
         return;

@@ -14,17 +14,23 @@
 namespace engine {
 
 class Camera;
+class FrameMemo;
 
 class DrawContext {
  public:
   // cr draws on a width x height target in device pixels (top row first, as Cairo surfaces are);
   // for the context's lifetime its user space is flipped to y up. The destructor restores cr.
-  DrawContext(cairo_t* cr, int width, int height, const Camera* camera);
+  // With a memo, every drawing call is signed into it and drawn only when it lets it.
+  DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo = nullptr);
   ~DrawContext();
   DrawContext(const DrawContext&) = delete;
   DrawContext& operator=(const DrawContext&) = delete;
 
-  cairo_t* cairo() const { return cr_; }
+  // For drawing that the context's own calls cannot express (text, overlays): such drawing has no
+  // signature, so a frame memo never skips it.
+  cairo_t* cairo() const;
+  // Leave out the parts of a picture whose texels are all transparent (see Renderer::SetShortcuts).
+  static inline bool skipTransparent = true;
   int width() const { return width_; }
   int height() const { return height_; }
   const Camera* camera() const { return camera_; }  // the camera being rendered, null for overlays
@@ -54,6 +60,7 @@ class DrawContext {
   cairo_t* cr_;
   int width_, height_;
   const Camera* camera_;
+  FrameMemo* memo_;
   int clipDepth_ = 0;
   float alphaStack_[64];
   int alphaDepth_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameMemo.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -22,6 +23,8 @@ namespace {
 struct State {
   std::vector<Drawer*> drawers;
   Frame screen;  // where RenderCamera draws a camera that has no target
+  FrameMemo memo;  // of the screen frame
+  const std::uint32_t* memoFrame = nullptr;  // the buffer the memo's frames were drawn in
 };
 State& S() {
   static State s;
@@ -108,13 +111,15 @@ void RunDrawers(DrawContext& ctx, const Camera* cam) {
 }
 
 // One camera on a target of w x h device pixels.
-void RenderPass(cairo_t* cr, int w, int h, const Camera& cam, bool opaqueTarget) {
+void RenderPass(cairo_t* cr, int w, int h, const Camera& cam, bool opaqueTarget, FrameMemo* memo) {
   const Rect vp = cam.pixelRect();
   if (vp.width <= 0 || vp.height <= 0) return;
   cairo_save(cr);
   cairo_rectangle(cr, vp.x, h - vp.yMax(), vp.width, vp.height);
   cairo_clip(cr);
-  if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+  if (memo) memo->Admit(Signature().Add('v').Add(vp).value());
+  const bool clears = cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
+  if (clears && (!memo || memo->Admit(Signature().Add('k').Add(cam.backgroundColor).Add(opaqueTarget).value()))) {
     const Color bg = cam.backgroundColor;
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, opaqueTarget ? 1.0 : bg.a);
@@ -123,27 +128,27 @@ void RenderPass(cairo_t* cr, int w, int h, const Camera& cam, bool opaqueTarget)
     if (cam.targetTexture) cam.targetTexture->NoteClear(bg);
   }
   {
-    DrawContext ctx(cr, w, h, &cam);
+    DrawContext ctx(cr, w, h, &cam, memo);
     DrawMeshes(ctx, cam);
     RunDrawers(ctx, &cam);
   }
   cairo_restore(cr);
+  if (memo) memo->Admit(Signature().Add('V').value());
 }
 
 void RenderIntoTarget(const Camera& cam) {
   cairo_surface_t* s = cam.targetTexture->surface();
   if (!s) return;
   cairo_t* cr = cairo_create(s);
-  RenderPass(cr, cam.targetTexture->width(), cam.targetTexture->height(), cam, false);
+  RenderPass(cr, cam.targetTexture->width(), cam.targetTexture->height(), cam, false, nullptr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
 }
 
-void RenderScreen(Frame& out, const Camera* only) {
-  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
-  out.width = w;
-  out.height = h;
-  out.argb.assign(std::size_t(w) * std::size_t(h), 0xFF000000u);
+// The whole screen (all cameras and the overlay drawers) goes through the frame memo; one camera
+// alone does not.
+void DrawScreen(Frame& out, const Camera* only, FrameMemo* memo) {
+  const int w = out.width, h = out.height;
   cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.argb.data()),
                                                            CAIRO_FORMAT_ARGB32, w, h, w * 4);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -153,16 +158,41 @@ void RenderScreen(Frame& out, const Camera* only) {
   }
   cairo_t* cr = cairo_create(s);
   if (only) {
-    RenderPass(cr, w, h, *only, true);
+    RenderPass(cr, w, h, *only, true, nullptr);
   } else {
     for (Camera* cam : Camera::allCameras())
-      if (!cam->targetTexture) RenderPass(cr, w, h, *cam, true);
-    DrawContext ctx(cr, w, h, nullptr);
+      if (!cam->targetTexture) RenderPass(cr, w, h, *cam, true, memo);
+    DrawContext ctx(cr, w, h, nullptr, memo);
     RunDrawers(ctx, nullptr);
   }
   cairo_destroy(cr);
   cairo_surface_flush(s);
   cairo_surface_destroy(s);
+}
+
+void RenderScreen(Frame& out, const Camera* only) {
+  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  const bool resized = out.width != w || out.height != h || out.argb.size() != std::size_t(w) * std::size_t(h);
+  out.width = w;
+  out.height = h;
+  FrameMemo* memo = only || !DrawContext::skipTransparent ? nullptr : &S().memo;
+  // A frame kept in another buffer, or of another size, cannot be continued from.
+  if (memo && (resized || S().memoFrame != out.argb.data())) memo->Reset();
+  if (resized) out.argb.resize(std::size_t(w) * std::size_t(h));
+  if (memo) {
+    memo->Begin(out.argb.data(), w, h, true);
+    memo->Admit(Signature().Add('F').Add(w).Add(h).value());
+  }
+  if (!memo || !memo->skipping()) std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
+  DrawScreen(out, only, memo);
+  if (memo && memo->End()) {
+    std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
+    memo->Begin(out.argb.data(), w, h, false);
+    memo->Admit(Signature().Add('F').Add(w).Add(h).value());
+    DrawScreen(out, only, memo);
+    memo->End();
+  }
+  if (memo) S().memoFrame = out.argb.data();
 }
 
 }  // namespace
@@ -171,6 +201,8 @@ void Renderer::Install() {
   FrameHooks::Add("engine.render", FramePhase::EndOfFrame, {}, [] {
     S().drawers.clear();
     S().screen = {};
+    S().memo.Reset();
+    S().memoFrame = nullptr;
     TextureSurfaces::Clear();
     RenderTexture::SetActive(nullptr);
   });
@@ -199,6 +231,14 @@ void Renderer::RenderCamera(const Camera& camera) {
   else
     RenderScreen(S().screen, &camera);
 }
+
+void Renderer::SetShortcuts(bool on) {
+  DrawContext::skipTransparent = on;
+}
+
+bool Renderer::shortcuts() { return DrawContext::skipTransparent; }
+
+bool Renderer::lastFrameUnchanged() { return DrawContext::skipTransparent && S().memo.unchanged(); }
 
 bool Renderer::SaveFramePng(const Frame& frame, const char* path) {
   if (frame.width <= 0 || frame.height <= 0 || frame.argb.size() != std::size_t(frame.width) * frame.height) {

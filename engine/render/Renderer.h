@@ -31,6 +31,13 @@ class Renderer {
   static void RenderFrame(Frame& out);
   // One camera into its target texture (or the screen-size frame when it has none).
   static void RenderCamera(const Camera& camera);
+  // Off, every frame is drawn whole, call by call, as the plain definition of the picture: for tests
+  // and benchmarks that compare the shortcuts (the kept frame start, skipped transparent texels)
+  // against it. On by default.
+  static void SetShortcuts(bool on);
+  static bool shortcuts();
+  // Whether the last frame repeated the calls of the one before it (nothing on screen changed).
+  static bool lastFrameUnchanged();
   // Writes a frame as PNG (the script driver's screenshot).
   [[nodiscard]] static bool SaveFramePng(const Frame& frame, const char* path);
 };

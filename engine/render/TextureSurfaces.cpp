@@ -27,6 +27,7 @@ struct Entry {
   std::uint64_t lastUsed = 0;
   int width = 0, height = 0;
   bool opaque = false;
+  TexelRect content;  // holds every texel whose alpha is not 0 (it may hold more)
   cairo_surface_t* surface = nullptr;  // owns its pixels, so a pattern still holding it stays valid
   ~Entry() {
     if (surface) cairo_surface_destroy(surface);
@@ -57,6 +58,27 @@ bool Opaque(const std::uint8_t* rgba, int width, TexelRect r) {
     for (int x = 0; x < r.x1 - r.x0; ++x) all &= row[4 * x + 3];
   }
   return all == 255;
+}
+
+// The smallest rectangle holding every texel of r whose alpha is not 0; empty when there is none.
+TexelRect Visible(const std::uint8_t* rgba, int width, TexelRect r) {
+  TexelRect out{r.x1, r.y1, r.x0, r.y0};
+  for (int y = r.y0; y < r.y1; ++y) {
+    const std::uint8_t* row = rgba + (std::size_t(y) * std::size_t(width)) * 4;
+    int first = r.x0;
+    while (first < r.x1 && row[4 * first + 3] == 0) ++first;
+    if (first == r.x1) continue;
+    int last = r.x1 - 1;
+    while (row[4 * last + 3] == 0) --last;
+    out = {std::min(out.x0, first), std::min(out.y0, y), std::max(out.x1, last + 1), y + 1};
+  }
+  return out.empty() ? TexelRect{} : out;
+}
+
+TexelRect Union(TexelRect a, TexelRect b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // The texels [x0, x1) x [y0, y1) of RGBA rows from the bottom -> premultiplied ARGB32 rows from the
@@ -103,7 +125,7 @@ void EvictOldest(Cache& c, const Entry* keep) {
 
 }  // namespace
 
-cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
+cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint, TexelRect* content) {
   const auto& rgba = texture.uploadedRGBA();
   const int w = texture.width(), h = texture.height();
   if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) return nullptr;
@@ -116,7 +138,11 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
   }
   Entry& e = *it->second;
   e.lastUsed = c.pass;
-  if (e.surface && e.version == texture.uploadVersion()) return e.surface;
+  if (content) *content = {0, 0, w, h};
+  if (e.surface && e.version == texture.uploadVersion()) {
+    if (content) *content = e.content;
+    return e.surface;
+  }
 
   // Only what the uploads since this surface was made changed, when the texture knows it.
   TexelRect changed;
@@ -130,8 +156,10 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
                                          changed.y1 - changed.y0);
       c.convertedTexels += std::uint64_t(changed.x1 - changed.x0) * std::uint64_t(changed.y1 - changed.y0);
       ++c.conversions;
+      if (!e.opaque) e.content = Union(e.content, Visible(rgba.data(), w, changed));
     }
     e.version = texture.uploadVersion();
+    if (content) *content = e.content;
     return e.surface;
   }
   // Otherwise (a new entry, a whole upload, or a translucent texel on an opaque surface) all of it.
@@ -159,7 +187,9 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint) {
   ++c.conversions;
   c.convertedTexels += std::uint64_t(w) * std::uint64_t(h);
   e.opaque = opaque;
+  e.content = opaque ? TexelRect{0, 0, w, h} : Visible(rgba.data(), w, {0, 0, w, h});
   e.version = texture.uploadVersion();
+  if (content) *content = e.content;
   cairo_surface_t* result = e.surface;
   while (c.entries.size() > 1 && Bytes(c) > kMaxBytes) EvictOldest(c, &e);
   return result;

@@ -17,7 +17,9 @@ class TextureSurfaces {
  public:
   // The surface for the texture's current upload with its colours multiplied by tint (alpha
   // ignored); null before the first upload. Valid until the next call that may evict (EndPass, Clear).
-  static cairo_surface_t* Get(const Texture2D& texture, Color32 tint = {255, 255, 255, 255});
+  // `content`, when given, receives a rectangle of texels (row 0 at the bottom) outside which every
+  // texel is fully transparent.
+  static cairo_surface_t* Get(const Texture2D& texture, Color32 tint = {255, 255, 255, 255}, TexelRect* content = nullptr);
   // Called once per rendered frame: forgets surfaces of textures not drawn for a while.
   static void EndPass();
   static void Clear();
