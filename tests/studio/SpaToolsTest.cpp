@@ -247,3 +247,21 @@ TEST_F(SpaTools, BannerMovesTheListedPanelsDown) {
 
 }  // namespace
 }  // namespace spatest
+
+namespace spatest {
+namespace {
+
+TEST_F(SpaStudio, APressOnAToolWhoseCanvasIsMissingPicksItUpWithoutPainting) {
+  LogCapture log;
+  making->_paint = nullptr;
+  Press(soap);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "MakingCanvas: the face layer has no canvas"));
+  EXPECT_EQ(soap->gameObject()->GetComponent<Image>()->sprite->name, "CleanserTool");
+  Drag({0, 0});
+  EXPECT_FALSE(face->drawEnabled);
+  Release();
+  EXPECT_EQ(soap->rect().size(), (Vector2{100, 100}));
+}
+
+}  // namespace
+}  // namespace spatest

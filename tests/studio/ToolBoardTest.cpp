@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpaFixture.h"
+#include "engine/core/Log.h"
 
 namespace spatest {
 namespace {
@@ -109,6 +110,23 @@ TEST_F(ToolBoard, AReplayEndsOnTheLastBoardAndNextHandsTheFaceOver) {
   Frames(10);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "ClothScene");
   EXPECT_EQ(world->_MaskTarget_Lipsitck->GetPixels32()[0], (Color32{230, 60, 120, 255}));
+}
+
+}  // namespace
+}  // namespace spatest
+
+namespace spatest {
+namespace {
+
+TEST_F(SpaStudio, AStageOutsideTheBoardsIsBroughtBackWithinThem) {
+  LogCapture log;
+  board->_nowidx = 9;
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 4);
+  board->_nowidx = -3;
+  board->SwapNext();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "SwapToolBoard: stage -3 is outside the boards"));
+  EXPECT_EQ(board->GetNowIdx(), 1);
 }
 
 }  // namespace
