@@ -19,10 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
-#ifdef NOLU_HAVE_SDK
 #include "sdk/Services.h"
 #include "sdk/overlay/ScreenOverlay.h"
-#endif
 
 namespace app {
 namespace {
@@ -123,7 +121,6 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
   engine::Application app(ao);
-#ifdef NOLU_HAVE_SDK
   if (!sdk::Services::Configure(o.servicesProfile)) {
     err << "nolu: unknown --services profile \"" << o.servicesProfile << "\"\n";
     return kScriptError;
@@ -131,7 +128,6 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   sdk::Services::SetInteractive(!ao.headless);
   sdk::Services::InstallFrameHook();
   sdk::InstallOverlay();
-#endif
   RegisterScenes();
 
   std::string scene = o.scene;
