@@ -105,8 +105,12 @@ struct V {
 
 }  // namespace sse
 
+#if defined(__clang__)  // clang ignores GCC's target pragma
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace avx {
 
@@ -170,7 +174,11 @@ struct V {
 
 }  // namespace avx
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif  // __SSE2__
 
