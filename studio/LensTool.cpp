@@ -120,16 +120,23 @@ void LensTool::LoadGroup(Sprites& into, SpriteSelectorIDX group) const {
   if (auto sprites = mgr->SpriteLoader(group)) into = std::move(*sprites);
 }
 
-void LensTool::Start() {
-  if (!_MakingCanvas) _MakingCanvas = engine::FindObjectOfType<MakingCanvas>(true);
+// The making canvas hides the side view in its own start, before this panel's start would come, so
+// the staged loading begins as soon as the panel exists.
+void LensTool::Awake() {
   if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
   if (!_test) _test = GetComponent<engine::ScrollRect>();
   Init1();
 }
 
+void LensTool::Start() {
+  if (!_MakingCanvas) _MakingCanvas = engine::FindObjectOfType<MakingCanvas>(true);
+  if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+  if (!_test) _test = GetComponent<engine::ScrollRect>();
+}
+
 void LensTool::Init1() {
-  LoadGroup(_LensSprites, SpriteSelectorIDX::LENS);
-  LoadGroup(_EyeShadowColor, SpriteSelectorIDX::EYESHADOWCOLOR);
+  if (_LensSprites.empty()) LoadGroup(_LensSprites, SpriteSelectorIDX::LENS);
+  if (_EyeShadowColor.empty()) LoadGroup(_EyeShadowColor, SpriteSelectorIDX::EYESHADOWCOLOR);
   Invoke("Init2", 1.0f, [this] { Init2(); });
 }
 

@@ -59,6 +59,7 @@ class LensTool : public engine::Component {
       CheekColorList;
   engine::Ref<engine::RectTransform> instanceTransform;  // parent of the brush objects
 
+  void Awake() override;
   void Start() override;
 
   // Shows a category's buttons (a CATEGORY value), building them the first time.

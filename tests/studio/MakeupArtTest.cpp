@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "shell/MakingMgr.h"
+#include "studio/LensTool.h"
 #include "TestSupport.h"
 
 namespace {
@@ -81,6 +82,31 @@ TEST_F(MakeupArtTest, EachPatternHasItsButtonAndStaysInItsRegion) {
   EXPECT_EQ(Resources::LoadAll<Sprite>(MakingMgr::_EyePath).size(), Resources::LoadAll<Sprite>(MakingMgr::_LensPath).size());
   EXPECT_EQ(Resources::LoadAll<Sprite>(MakingMgr::_HairColorPath).size(),
             Resources::LoadAll<Sprite>(MakingMgr::_HairColorSelectorPath).size());
+}
+
+// The button pictures arrive in three steps a second apart, also while the side view is hidden (the
+// making canvas hides it before the panel's own start).
+TEST_F(MakeupArtTest, ButtonPicturesLoadInStagesWhileTheSideViewIsHidden) {
+  LensTool* lens = nullptr;
+  GameObject* side = nullptr;
+  {
+    BuildScope scope;
+    GameObject::Create("MakingMgr")->AddComponent<MakingMgr>();
+    side = GameObject::Create("SideView");
+    lens = GameObject::Create("ColorPanel", side->transform())->AddComponent<LensTool>();
+  }
+  side->SetActive(false);
+  app.RunFrames(1);
+  EXPECT_FALSE(lens->_LensSprites.empty());
+  EXPECT_FALSE(lens->_EyeShadowColor.empty());
+  EXPECT_TRUE(lens->_LipStickColor.empty());
+  EXPECT_TRUE(lens->_EyeShadow.empty()) << "patterns wait for their category";
+  app.RunSeconds(1.05f);
+  EXPECT_FALSE(lens->_LipStickColor.empty());
+  EXPECT_FALSE(lens->_CheekColor.empty());
+  EXPECT_TRUE(lens->_EyebrowColor.empty());
+  app.RunSeconds(1.0f);
+  EXPECT_FALSE(lens->_EyebrowColor.empty());
 }
 
 }  // namespace
