@@ -2,12 +2,10 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "shell/IntroCanvas.h"
 #include "shell/TweenMgr.h"
-#include "studio/MakingStairBtn.h"
 
 namespace {
 
@@ -35,10 +33,7 @@ void ClothCanvas::Start() {
     _CompleteBtn->gameObject()->SetActive(true);
     PlayParticles(_CompleteBtn->gameObject());
   }
-  if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true)) {
-    const auto& buttons = stairs->GetMyBtn();
-    if (buttons.size() > 1 && buttons[1]) buttons[1]->gameObject()->SetActive(false);
-  }
+  // The stage bar's next button stays: it is the way to the background stage.
 }
 
 void ClothCanvas::OnLoadedBanner(bool isShow) {

@@ -22,6 +22,7 @@
 #include "shell/ResolutionFix.h"
 #include "studio/ColorButton.h"
 #include "studio/DownToolBar_Checker.h"
+#include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
 #include "wardrobe/ClothCanvas.h"
 #include "wardrobe/ClothIconCreator.h"
@@ -45,6 +46,9 @@ constexpr float kPanelWidth = 300;
 constexpr float kPanelOut = kPanelWidth + 60;
 constexpr float kBarHeight = 178;
 constexpr float kBarShownY = 89;  // the stage buttons slide the bar between this and -300
+// The panel's place keeps clear of the stage buttons below it and the settings button above.
+constexpr float kPanelBottom = 640;
+constexpr float kPanelTop = 200;
 
 std::shared_ptr<engine::Sprite> SpriteAt(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
@@ -73,6 +77,16 @@ std::shared_ptr<engine::Prefab> LockTemplate() {
     Picture(badge, "UI/LockRock");
     Picture(Rect("VideoMark", badge, {-20, 6}, {52, 52}, {0, 0}), "UI/Icon_Video");
     return badge->gameObject();
+  });
+}
+
+// A background of the stage buttons' background stage: the button is the picture itself.
+std::shared_ptr<engine::Prefab> BackgroundStageTemplate() {
+  return engine::Prefab::Make("BackgroundButton", [](engine::Transform* parent) {
+    RectTransform* rt = Rect("BackgroundButton", parent, {0, 0}, {210, 210});
+    AddImage(rt, nullptr);
+    rt->gameObject()->AddComponent<engine::Button>();
+    return rt->gameObject();
   });
 }
 
@@ -200,8 +214,8 @@ void BuildClothScene() {
   slider->SetAnchors({1, 0}, {1, 1});
   slider->SetPivot({1, 0.5f});
   slider->SetSizeDelta({kPanelWidth + 40, 0});
-  slider->SetOffsetMin({slider->offsetMin().x, kBarHeight + 30});
-  slider->SetOffsetMax({0, -420});
+  slider->SetOffsetMin({slider->offsetMin().x, kPanelBottom});
+  slider->SetOffsetMax({0, -kPanelTop});
   slider->gameObject()->AddComponent<SlidePannel>();
   RectTransform* panel = RectTransform::Create("SidePanel", slider);
   panel->SetAnchors({1, 0}, {1, 1});
@@ -253,16 +267,21 @@ void BuildClothScene() {
   sideBar->_AnimMC = menuBar;
 
   // The complete button opens the save panel; the save hint beside it shrinks away once used.
-  engine::Button* complete = IconButton("CompleteButton", top, {-130, -285}, 180, "UI/Icon_Complete");
+  engine::Button* complete = IconButton("CompleteButton", top, {130, -300}, 180, "UI/Icon_Complete");
   RectTransform* completeRt = RectOf(complete);
-  completeRt->SetAnchors({1, 1}, {1, 1});
-  completeRt->SetAnchoredPosition({-130, -285});
+  completeRt->SetAnchors({0, 1}, {0, 1});
+  completeRt->SetAnchoredPosition({130, -300});
   Twinkle(completeRt, 90);
   complete->gameObject()->AddComponent<CompleteBtn_Checker>();
   Bind(complete, clothCanvas, &ClothCanvas::OnClickCompleteBtn);
-  RectTransform* hint = Rect("SLIcon", completeRt, {-78, -70}, {96, 96});
+  RectTransform* hint = Rect("SLIcon", completeRt, {78, -70}, {96, 96});
   Picture(hint, "UI/Icon_Save");
   Twinkle(hint, 40);
+
+  // The stage buttons live on the front-end canvas; the dressing room lends them its background
+  // button for their background stage.
+  if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true); stairs && !stairs->_BGPref_Btn)
+    stairs->_BGPref_Btn = BackgroundStageTemplate();
 
   clothCanvas->_CompleteBtn = completeRt;
   clothCanvas->_SLIcon = hint->gameObject();
