@@ -89,9 +89,9 @@ void BuildTitle(RectTransform* root, IntroCanvas* c) {
   Bind(Pill("StartButton", buttons, {0, 110}, {620, 200}, "UI/Button_Start", nullptr, "Start"), c, &IntroCanvas::OnClickStart);
   Bind(Pill("LoadButton", buttons, {0, -90}, {520, 150}, "UI/Button_Mint", "UI/Icon_Load", "Load"), c,
        &IntroCanvas::OnClickSaveBtn);
-  Bind(CaptionedIcon("SettingButton", buttons, {-400, -230}, 150, "UI/Icon_Settings", "Setting", kInk), c,
+  Bind(CaptionedIcon("SettingButton", buttons, {-370, -230}, 150, "UI/Icon_Settings", "Setting", kInk), c,
        &IntroCanvas::OnClickOpenSetting);
-  Bind(CaptionedIcon("ExitButton", buttons, {400, -230}, 150, "UI/Icon_Exit", "Exit", kInk), c, &IntroCanvas::OnExitBtn);
+  Bind(CaptionedIcon("ExitButton", buttons, {370, -230}, 150, "UI/Icon_Exit", "Exit", kInk), c, &IntroCanvas::OnExitBtn);
   c->m_IntroPannel = title->gameObject();
 }
 
