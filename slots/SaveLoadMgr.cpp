@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -148,26 +149,23 @@ void SaveLoadMgr::SaveXml(int) {
   data._slothairIdx = _hairIdx;
   data._slotBGIdx = _BGIdx;
 
-  auto txn = std::make_shared<slotstore::SlotTransaction>(_SaveIdx);
-  const std::string folder = slotstore::Folder().string();
+  // The layers are copied now and encoded one per frame while the panels slide, so no frame of
+  // the save holds the game up.
+  _layers.clear();
   for (FaceMaskChecker* marker : engine::FindObjectsOfType<FaceMaskChecker>()) {
     const LayerKind kind = KindOf(marker);
     engine::Log::Info(kind.saveLog);
     auto* raw = marker->GetComponent<engine::RawImage>();
-    std::vector<std::uint8_t> png;
-    if (raw && raw->texture && raw->texture->isReadable) png = raw->texture->EncodeToPNG();
-    if (png.empty()) {
+    engine::Texture2D* tex = raw ? raw->texture.get() : nullptr;
+    if (!tex || !tex->isReadable || tex->GetRawTextureData().empty()) {
       engine::Log::Error(std::string("Layer not saved, no readable picture: ") + kind.stem);
-      txn->Abort();
+      _layers.clear();
       FailSave(false);
       return;
     }
-    if (!txn->Stage(slotstore::FileName(kind.stem, _SaveIdx), png)) {
-      txn->Abort();
-      FailSave(false);
-      return;
-    }
-    engine::Log::Info(std::to_string(png.size() / 1024) + "Kb was saved as: " + folder);
+    auto copy = std::make_shared<engine::Texture2D>(tex->width(), tex->height(), tex->format(), false);
+    copy->rawData() = tex->rawData();
+    _layers.push_back({slotstore::FileName(kind.stem, _SaveIdx), std::move(copy)});
   }
 
   if (SkinChecker* root = engine::FindObjectOfType<SkinChecker>()) {
@@ -185,7 +183,7 @@ void SaveLoadMgr::SaveXml(int) {
 
   _pendingRecord = data.ToJson();
   engine::Log::Info("Save The : " + _pendingRecord);
-  _txn = std::move(txn);
+  _txn = std::make_shared<slotstore::SlotTransaction>(_SaveIdx);
   _saving = true;
 
   _SlidePan.clear();
@@ -202,7 +200,20 @@ void SaveLoadMgr::SaveXml(int) {
 }
 
 engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
-  co_await engine::WaitForSeconds{1.0f};
+  const float start = engine::Time::time();
+  const std::string folder = slotstore::Folder().string();
+  for (std::size_t i = 0; i < _layers.size(); ++i) {
+    co_await engine::NextFrame{};
+    std::vector<std::uint8_t> png = _layers[i].pixels->EncodeToPNG();
+    if (png.empty() || !_txn || !_txn->Stage(_layers[i].file, png)) {
+      FailSave(true);
+      co_return;
+    }
+    engine::Log::Info(std::to_string(png.size() / 1024) + "Kb was saved as: " + folder);
+  }
+  _layers.clear();
+  const float left = 1.0f - (engine::Time::time() - start);
+  if (left > 0) co_await engine::WaitForSeconds{left};
   co_await engine::WaitForEndOfFrame{};
 
   engine::GameObject* camGo = engine::GameObject::FindWithTag("CharacterCamera");
@@ -217,24 +228,29 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   std::shared_ptr<engine::RenderTexture> previousTarget = cam->targetTexture;
   cam->targetTexture = rt;
   cam->Render();
+  cam->targetTexture = previousTarget;
+  co_await engine::NextFrame{};
   bool read = false;
   {
     engine::ActiveRenderTexture active(rt);
     read = engine::ReadPixels(*shot, engine::Rect{0, 0, kThumbWidth, kThumbHeight}, 0, 0);
   }
-  cam->targetTexture = previousTarget;
   rt.reset();
   if (!read) {
     FailSave(true);
     co_return;
   }
   shot->Apply();
+  // Encoding, writing and committing each get a frame of their own.
+  co_await engine::NextFrame{};
   std::vector<std::uint8_t> png = shot->EncodeToPNG();
+  co_await engine::NextFrame{};
   if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, _SaveIdx), png)) {
     FailSave(true);
     co_return;
   }
-  if (!_txn->Commit(_pendingRecord)) {
+  co_await engine::NextFrame{};
+  if (!_txn || !_txn->Commit(_pendingRecord)) {
     FailSave(true);
     co_return;
   }
@@ -261,6 +277,7 @@ void SaveLoadMgr::SlideBack() {
 }
 
 void SaveLoadMgr::FailSave(bool afterSlide) {
+  _layers.clear();
   if (_txn) _txn->Abort();
   _txn.reset();
   _pendingRecord.clear();

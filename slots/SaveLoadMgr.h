@@ -106,5 +106,10 @@ class SaveLoadMgr : public engine::Component {
   bool _slid = false;
   std::shared_ptr<slotstore::SlotTransaction> _txn;
   std::string _pendingRecord;
+  struct PendingLayer {
+    std::string file;
+    std::shared_ptr<engine::Texture2D> pixels;
+  };
+  std::vector<PendingLayer> _layers;
   engine::Coroutine _capture;
 };
