@@ -1,5 +1,6 @@
 // The slot browser: opening, paging, selecting and deleting.
 #include "SlotsFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace slotstest {
@@ -104,6 +105,36 @@ TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
   Mgr()->OnClickDeleteBtn();
   EXPECT_TRUE(Log::Contains("Not Found Delete File"));
   EXPECT_TRUE(PlayerPrefs::HasKey("1"));
+}
+
+}  // namespace
+}  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+// The static slot panel shows the bundled picture named after each button's label, or none.
+TEST_F(SlotsTest, SlotPicturePanelShowsBundledPictures) {
+  const std::filesystem::path root = nolu::test::TempPath("slpannel-assets");
+  ASSERT_TRUE(WriteFileAtomic(root / "SaveSlotIdx1.png", Filled(4, {255, 0, 0, 255})->EncodeToPNG()));
+  Resources::SetRoot(root.string());
+  GameObject* panel = RectTransform::Create("Panel")->gameObject();
+  panel->SetActive(false);
+  RawImage* raws[2];
+  for (int i = 0; i < 2; ++i) {
+    RectTransform* b = Ui("Slot", panel->transform());
+    b->gameObject()->AddComponent<Button>();
+    raws[i] = Ui("Pic", b)->gameObject()->AddComponent<RawImage>();
+    raws[i]->texture = Filled(2, {0, 0, 0, 255});
+    Ui("Label", b)->gameObject()->AddComponent<Text>()->text = std::to_string(i + 1);
+  }
+  auto* sl = panel->AddComponent<SLPannel>();
+  panel->SetActive(true);
+  Resources::SetRoot(NOLU_ASSET_ROOT);
+  EXPECT_EQ(sl->_slots.size(), 2u);
+  ASSERT_TRUE(raws[0]->texture);
+  EXPECT_EQ(raws[0]->texture->width(), 4);
+  EXPECT_FALSE(raws[1]->texture);
 }
 
 }  // namespace
