@@ -262,6 +262,7 @@ void ClothIconCreator::IconCreate(M _pick) {
     if (locked && _lockIconPref) engine::Instantiate(_lockIconPref, go->transform());
     WireWear(button, _pick, go, i, locked, cb);
     go->tag = tag;
+    go->name = tag + std::to_string(i);  // "Shirts0", "Shirts1", ...: one name per item
   }
 }
 

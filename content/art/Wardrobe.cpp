@@ -1729,9 +1729,44 @@ void MenuIcon(Pen& p, int w, int category, bool selected) {
   cairo_restore(cr);
 }
 
+// The wardrobe panel's header: a glossy clothes hanger with a bow.
+void Hanger(Pen& p, int w, int h) {
+  cairo_t* cr = p.cr;
+  const double c = w / 2.0;
+  cairo_new_path(cr);
+  cairo_arc(cr, c, h * 0.2, h * 0.12, M_PI * 0.9, M_PI * 2.3);
+  StrokeLine(p, Line(ui::kRose, 0.35), 12);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, h * 0.2, h * 0.12, M_PI * 0.9, M_PI * 2.3);
+  StrokeLine(p, ui::kRose, 7);
+  cairo_new_path(cr);
+  cairo_move_to(cr, c, h * 0.32);
+  cairo_curve_to(cr, c - w * 0.2, h * 0.5, c - w * 0.42, h * 0.66, c - w * 0.44, h * 0.8);
+  cairo_curve_to(cr, c - w * 0.45, h * 0.88, c - w * 0.4, h * 0.9, c - w * 0.34, h * 0.9);
+  cairo_line_to(cr, c + w * 0.34, h * 0.9);
+  cairo_curve_to(cr, c + w * 0.4, h * 0.9, c + w * 0.45, h * 0.88, c + w * 0.44, h * 0.8);
+  cairo_curve_to(cr, c + w * 0.42, h * 0.66, c + w * 0.2, h * 0.5, c, h * 0.32);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, c, h * 0.44);
+  cairo_curve_to(cr, c - w * 0.16, h * 0.58, c - w * 0.3, h * 0.68, c - w * 0.32, h * 0.78);
+  cairo_line_to(cr, c + w * 0.32, h * 0.78);
+  cairo_curve_to(cr, c + w * 0.3, h * 0.68, c + w * 0.16, h * 0.58, c, h * 0.44);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  FillLine(p, ui::kPink);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  Gloss(cr, c - w * 0.18, h * 0.6, w * 0.1, h * 0.03, 0.5, -0.6);
+  wardrobe::Bow(p, c, h * 0.36, w / 160.0, ui::kButter);
+}
+
 }  // namespace
 
 void AddWardrobe(Catalog& cat) {
+  cat.Add("Sprites/ClothScene/Hanger", 200, 150, [](Pen& p, int w, int h) {
+    Pen q{p.cr, 4};
+    Hanger(q, w, h);
+  });
   for (int c = 0; c < wardrobe::kCategoryCount; ++c) {
     const auto& info = Category(c);
     const std::string cloth = std::string("Sprites/ClothScene/Cloth/") + info.folder + "/";

@@ -49,6 +49,7 @@ constexpr float kBarShownY = 89;  // the stage buttons slide the bar between thi
 // The panel's place keeps clear of the stage buttons below it and the settings button above.
 constexpr float kPanelBottom = 640;
 constexpr float kPanelTop = 200;
+constexpr float kPanelHeader = 220;
 
 std::shared_ptr<engine::Sprite> SpriteAt(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
@@ -223,11 +224,17 @@ void BuildClothScene() {
   panel->SetSizeDelta({kPanelWidth, 0});
   panel->SetAnchoredPosition({kPanelOut, 0});
   Picture(Fill(panel, "Frame"), "Sprites/MakingScene/SideView/Panel");
+  // The header: a hanger over a ribbon lettered with the wardrobe's name.
+  Picture(Rect("Hanger", panel, {0, -14}, {140, 105}, {0.5f, 1}), "Sprites/ClothScene/Hanger");
+  RectTransform* ribbon = Rect("Ribbon", panel, {0, -122}, {268, 60}, {0.5f, 1});
+  Picture(ribbon, "UI/Popup_Header");
+  FitText(AddLocalizedLabel(Stretch("Title", ribbon, {40, 8}, {40, 12}), "Wardrobe", 34, engine::Color::white()), 20, true);
   ScrollList list = MakeScrollList("WardrobeList", panel, {0, 0}, {kPanelWidth, 0}, nullptr,
                                    {.vertical = true, .inset = {10, 34}, .padding = {0, 0, 12, 24}, .spacing = 18});
   RectTransform* listRt = RectOf(list.scroll);
   listRt->SetAnchors({0, 0}, {1, 1});
-  listRt->SetSizeDelta({0, 0});
+  listRt->SetOffsetMin({0, 0});
+  listRt->SetOffsetMax({0, -kPanelHeader});
 
   auto* wardrobe = list.scroll->gameObject()->AddComponent<ClothIconCreator>();
   wardrobe->_recttemp = list.scroll;
