@@ -245,7 +245,9 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   co_await engine::NextFrame{};
   std::vector<std::uint8_t> png = shot->EncodeToPNG();
   co_await engine::NextFrame{};
-  if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, _SaveIdx), png)) {
+  // The slot chosen at the tap, even if another card has been tapped since.
+  const int slot = _txn ? _txn->slot() : _SaveIdx;
+  if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, slot), png)) {
     FailSave(true);
     co_return;
   }
@@ -255,7 +257,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
     co_return;
   }
   _txn.reset();
-  ShowThumb(PositionOf(_SaveIdx), shot);
+  ShowThumb(PositionOf(slot), shot);
   Invoke("ReSetUp", 0.3f, [this] { ReSetUp(); });
 }
 

@@ -79,6 +79,21 @@ TEST_F(SlotsTest, PanelsSlideAwayWhileTheThumbnailIsTaken) {
   EXPECT_FALSE(Record(1).empty());
 }
 
+TEST_F(SlotsTest, ChoosingAnotherCardDuringTheCaptureKeepsTheSaveInItsSlot) {
+  app.LoadScene("ClothScene");
+  app.RunFrames(1);
+  Mgr()->OnClickSLPannel();
+  Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();  // slot 2
+  Mgr()->SaveXml(0);
+  app.RunSeconds(0.3f);
+  Mgr()->_Slots[2]->GetComponent<Button>()->onClick.Invoke();  // slot 3
+  app.RunSeconds(1.7f);
+  EXPECT_FALSE(Record(2).empty());
+  EXPECT_TRUE(FileExists(File("ScreenIdx", 2)));
+  EXPECT_FALSE(PlayerPrefs::HasKey("3"));
+  EXPECT_FALSE(FileExists(File("ScreenIdx", 3)));
+}
+
 TEST_F(SlotsTest, SavingTwiceLeavesOnlyTheSecondDesign) {
   SaveInCloth(2);
   g_design.layer = {10, 220, 30, 255};
