@@ -145,7 +145,7 @@ void BuildSkinChoice(RectTransform* root, IntroCanvas* c) {
 
 // Sound, information, home and exit as captioned round buttons, and Close.
 Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
-  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 700}, "Setting");
+  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 620}, "Setting");
   struct Row {
     const char* name;
     const char* art;
@@ -159,11 +159,11 @@ Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
   Button* sound = nullptr;
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
-    Button* b = CaptionedIcon(r.name, d.box, {-285.0f + 190.0f * i, 50}, 150, r.art, r.key, kInk);
+    Button* b = CaptionedIcon(r.name, d.box, {-285.0f + 190.0f * i, 80}, 150, r.art, r.key, kInk);
     if (r.op) Bind(b, c, r.op);
     else sound = b;
   }
-  Bind(Pill("CloseButton", d.box, {0, -215}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
+  Bind(Pill("CloseButton", d.box, {0, -190}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
        &IntroCanvas::OnClickCloseSetting);
   c->m_SmallSettingPop = d.dimmer->gameObject();
   return sound;
