@@ -147,6 +147,9 @@ TEST_F(SlotsTest, FailedSaveKeepsThePreviousDesign) {
     SaveInCloth(3);
     std::filesystem::remove_all(slotstore::PendingFolder() / "LipStick3.png");
     EXPECT_TRUE(Log::Contains("Save failed")) << c.name;
+    MessageAlertView* alert = FindObjectOfType<MessageAlertView>(true);
+    EXPECT_EQ(alert->text->text, "Your doll could not be saved. Please try again.") << c.name;
+    alert->text->text.clear();
     EXPECT_EQ(Record(3), before) << c.name;
     for (const char* stem : slotstore::kLayerStems) EXPECT_EQ(LayerPixel(stem, 3).r, 200) << c.name << stem;
     EXPECT_NEAR(FindObjectOfType<SlidePannel>()->transform()->localPosition().y, 0, 0.01f) << c.name;

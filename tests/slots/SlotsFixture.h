@@ -24,7 +24,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "paint/Pinxel.h"
+#include "engine/ui/CanvasGroup.h"
 #include "shell/IntroCanvas.h"
+#include "shell/MessageAlertView.h"
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
@@ -85,6 +87,11 @@ inline void BuildTitle() {
   c->m_SettingPop = Ui("SettingPop", root)->gameObject();
   c->m_LoadingPannel = Ui("LoadingPannel", root)->gameObject();
   c->m_LoadingPannel->SetActive(false);
+  RectTransform* alert = Ui("MessageAlert", root);
+  c->messageAlertView = alert->gameObject()->AddComponent<MessageAlertView>();
+  c->messageAlertView->canvasGroup = alert->gameObject()->AddComponent<CanvasGroup>();
+  c->messageAlertView->text = Ui("Text", alert)->gameObject()->AddComponent<Text>();
+  alert->gameObject()->SetActive(false);
   content::BuildSaveSlots(root, c);
   for (WorldMgr* w : FindObjectsOfType<WorldMgr>(true)) w->_LoadingPannel = c->m_LoadingPannel;
 }
