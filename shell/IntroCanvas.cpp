@@ -154,6 +154,8 @@ void IntroCanvas::OnClickSkinSelect() {
     _checkMakingScene = true;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Skin select failed: ") + e.what());
+    // Nothing will take the loading panel away now; the player must not be left behind it.
+    SetActive(m_LoadingPannel, false);
   }
 }
 

@@ -142,6 +142,20 @@ TEST_F(SceneFlowTest, SkinNumberOutsideTheGroupLeavesTheDollAndStillClearsLoadin
   EXPECT_TRUE(Shown(c->m_MakingStairPannel));
 }
 
+TEST_F(SceneFlowTest, SkinChoiceThatFailsLogsAndDoesNotLeaveTheLoadingPanelUp) {
+  Open("IntroScene");  // no studio: its entry manager is missing
+  IntroCanvas* c = Canvas();
+  LogCapture log;
+  c->OnClickSkinNumber(1);
+  c->OnClickSkinEff(nullptr);
+  EXPECT_TRUE(Shown(c->m_LoadingPannel));
+  Seconds(0.6f);
+  EXPECT_TRUE(Log::Contains("Skin select failed"));
+  EXPECT_FALSE(Shown(c->m_LoadingPannel));
+  EXPECT_FALSE(c->GetCheckMakingScene());
+  EXPECT_EQ(WorldMgr::GetInst()->SelectedNoluSkin, 1);  // the steps before the failure ran
+}
+
 TEST_F(SceneFlowTest, HomeFromTheStudioBringsAFreshTitleAndKeepsTheManagers) {
   EnterStudio();
   Seconds(1.5f);
