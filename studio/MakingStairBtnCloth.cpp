@@ -77,8 +77,9 @@ void MakingStairBtn::NextInDressingRoom() {
     side->gameObject()->SetActive(true);
     if (auto* clother = side->GetComponentInChildren<ClothIconCreator>(true); clother && clother->_recttemp)
       clother->_recttemp->SetVerticalNormalizedPosition(1);
-    engine::Animator* anim = AnimatorOf(side);
-    if (anim && anim->GetBool("isSelect")) {
+    // A closed panel opens straight on the background choice, so the stage always offers one.
+    if (engine::Animator* anim = AnimatorOf(side)) {
+      if (!anim->GetBool("isSelect")) anim->SetBool("isSelect", true);
       anim->SetTrigger("BGSelect");
     } else {
       side->gameObject()->SetActive(false);

@@ -139,3 +139,15 @@ TEST_F(StairButtonsCloth, WithoutATemplateTheWardrobeListIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StairButtonsCloth, NextWithThePanelClosedOpensItOnTheBackgrounds) {
+  ASSERT_FALSE(Anim()->GetBool("isSelect"));
+  stairs->Next_Btn();
+  EXPECT_TRUE(sideBar->gameObject()->activeSelf());
+  EXPECT_TRUE(Anim()->GetBool("isSelect"));
+  EXPECT_TRUE(stairs->_isPrevCheck);
+}
+
+}  // namespace
