@@ -264,6 +264,12 @@ TEST_F(HairColorTest, RefusingTheOfferClosesItAndChangesNothing) {
   EXPECT_TRUE(Badged(3));
   EXPECT_EQ(hair->sprite, nullptr);
   EXPECT_EQ(Stored(), before);
+
+  // The offer's Ok belongs to the colour tapped last: a refused colour is not unlocked with it.
+  LoadVideo();
+  UnlockThroughVideo(4);
+  EXPECT_TRUE(Badged(3));
+  EXPECT_FALSE(Badged(4));
 }
 
 }  // namespace
