@@ -30,9 +30,12 @@ void OnSignal(int) { g_stop = 1; }
 
 using Clock = std::chrono::steady_clock;
 
-double FrameSeconds() {
-  const int rate = engine::Application::targetFrameRate;
-  return 1.0 / double(rate > 0 ? rate : 60);
+// The game's frame rate, never faster than the display shows frames (displayRate 0: unknown).
+double FrameSeconds(int displayRate) {
+  int rate = engine::Application::targetFrameRate;
+  if (rate <= 0) rate = 60;
+  if (displayRate > 0 && displayRate < rate) rate = displayRate;
+  return 1.0 / double(rate);
 }
 
 void OpenNewLinks(std::size_t& seen) {
@@ -173,7 +176,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
     if (engine::Application::quitRequested()) break;
     // Scripts run headless as fast as they can; everything else keeps to the frame rate.
     if (window || !runner || runner->finished()) {
-      const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds()));
+      const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds(window ? window->refreshRate() : 0)));
       std::this_thread::sleep_until(due);
     }
   }

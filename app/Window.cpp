@@ -78,6 +78,12 @@ bool Window::Open(int width, int height, int screenW, int screenH, std::string& 
   return true;
 }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 engine::Vector2 Window::ToScreen(float wx, float wy) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -113,6 +119,11 @@ bool Window::PumpEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputSource::ReleaseAll();
+        // The window's pixels may be gone or stretched: show the frame again even if it did not change.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          repaint_ = true;
+        }
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -165,7 +176,11 @@ void Window::Present(const engine::Frame& frame) {
     SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
     screenW_ = frame.width;
     screenH_ = frame.height;
+    repaint_ = true;
   }
+  // A frame that repeats the one on screen is not sent again: an idle window costs next to nothing.
+  if (!repaint_ && engine::Renderer::lastFrameUnchanged()) return;
+  repaint_ = false;
   SDL_UpdateTexture(texture_, nullptr, frame.argb.data(), frame.width * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -31,7 +31,10 @@ class Window {
   bool isOpen() const { return window_ != nullptr; }
   // Handles pending events; false once the window has been closed.
   bool PumpEvents();
+  // Shows the frame, unless it repeats the one already shown.
   void Present(const engine::Frame& frame);
+  // The display's refresh rate in Hz, 0 when unknown.
+  int refreshRate() const;
   // Opens web links in the system browser; other schemes (store links) are only logged.
   static void OpenLink(const std::string& url);
 
@@ -44,6 +47,7 @@ class Window {
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   int screenW_ = 0, screenH_ = 0;
+  bool repaint_ = true;
   std::vector<std::int64_t> fingers_;  // slot -> SDL finger id (0 = free)
   std::vector<bool> fingerUsed_;
 };

@@ -99,6 +99,11 @@ cairo_t* DrawContext::cairo() const {
   return cr_;
 }
 
+cairo_t* DrawContext::cairoFor(std::uint64_t signature) const {
+  if (memo_ && !memo_->Admit(signature)) return nullptr;
+  return cr_;
+}
+
 void DrawContext::PushClipRect(Rect r) {
   // Clips always apply, so that drawing resumed after skipped calls is clipped as they were.
   if (memo_) memo_->Admit(Signature().Add('c').Add(r).value());

@@ -29,6 +29,8 @@ class DrawContext {
   // For drawing that the context's own calls cannot express (text, overlays): such drawing has no
   // signature, so a frame memo never skips it.
   cairo_t* cairo() const;
+  // The same for drawing whose every input is in `signature`: null when the frame memo skips it.
+  cairo_t* cairoFor(std::uint64_t signature) const;
   // Leave out the parts of a picture whose texels are all transparent (see Renderer::SetShortcuts).
   static inline bool skipTransparent = true;
   int width() const { return width_; }

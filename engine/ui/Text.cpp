@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/FrameMemo.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -218,13 +219,21 @@ void Text::OnDraw(CanvasPainter& painter) {
     ay = -uy;
     tl = painter.WorldToScreen(rt->TransformPoint({r.xMin(), r.yMax(), 0}));
   }
-  cairo_t* cr = painter.ctx().cairo();
   Color c = drawColor();
-  cairo_save(cr);
+  const float alpha = c.a * painter.ctx().alpha();
   cairo_matrix_t m;
   cairo_matrix_init(&m, ax.x, ax.y, ay.x, ay.y, tl.x, tl.y);
+  // Everything the glyphs depend on, so that the renderer may keep an unchanged label's pixels.
+  const LayoutKey key = KeyFor(*this, appliedFontSize(), wrap);
+  Signature sig;
+  sig.Add('T').Bytes(key.text.data(), key.text.size()).Bytes(font.data(), font.size()).Add(key.size);
+  sig.Add(fontStyle).Add(lineSpacing).Add(a).Add(wrap).Add(m).Add(x0).Add(y0).Add(c).Add(alpha);
+  sig.Add(verticalOverflow).Add(r.height);
+  cairo_t* cr = painter.ctx().cairoFor(sig.value());
+  if (!cr) return;
+  cairo_save(cr);
   cairo_transform(cr, &m);
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * painter.ctx().alpha());
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
   if (verticalOverflow == VerticalWrapMode::Truncate) {
     // Only whole lines that fit the rectangle's height are shown.
     PangoLayoutIter* it = pango_layout_get_iter(layout);

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameMemo.h"
 #include "engine/render/Renderer.h"
 #include "sdk/ads/AdsInternal.h"
 #include "sdk/ads/Consent.h"
@@ -88,15 +89,22 @@ class OverlayDrawer : public engine::Drawer {
   int drawOrder() const override { return std::numeric_limits<int>::max(); }
 
   void Draw(engine::DrawContext& ctx) override {
-    cairo_t* cr = ctx.cairo();
     const int w = ctx.width(), h = ctx.height();
+    const auto shown = CurrentBanner();
+    const bool screens = ads::ConsentForm::IsShowing() || review::ReviewClient::IsFlowShowing() || ads::Overlay::FullScreen();
+    if (!shown && !screens) return;
+    // A banner alone is the same picture while its layout stays, so the renderer may keep it.
+    engine::Signature sig;
+    if (shown) sig.Add('B').Add(shown->strip).Add(shown->ad).Add(ads::Overlay::Banner()->testAd).Add(w).Add(h);
+    cairo_t* cr = screens ? ctx.cairo() : ctx.cairoFor(sig.value());
+    if (!cr) return;
     cairo_save(cr);
     // The context is y up; the screens are laid out top-down.
     cairo_translate(cr, 0, h);
     cairo_scale(cr, 1, -1);
-    if (auto banner = CurrentBanner()) {
+    if (shown) {
       auto strip = ads::Overlay::Banner();
-      PaintBanner(cr, *banner, strip && strip->testAd);
+      PaintBanner(cr, *shown, strip && strip->testAd);
     }
     const float scale = LayoutFullScreen(w, h, Screen::safeArea()).scale;
     if (ads::ConsentForm::IsShowing()) PaintConsentForm(cr, w, h, scale);
