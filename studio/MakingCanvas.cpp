@@ -253,8 +253,11 @@ void MakingCanvas::OnPointerDrag(engine::RectTransform* _target) {
 }
 
 void MakingCanvas::OnPointerUp(engine::RectTransform* _target) {
-  if (_NowStatIcon) engine::Tweens::Kill(_NowStatIcon->transform());
-  if (_NowStatIcon) TweenMgr::DoPopupOpen(1, 0, kIconSeconds, _NowStatIcon->transform());
+  // Only an icon that is up shrinks: a press that showed none leaves no stale picture to flash.
+  if (_NowStatIcon && _NowStatIcon->transform()->localScale().x > 0) {
+    engine::Tweens::Kill(_NowStatIcon->transform());
+    TweenMgr::DoPopupOpen(1, 0, kIconSeconds, _NowStatIcon->transform());
+  }
   if (_paint) _paint->drawEnabled = false;
   if (_creampaint) _creampaint->drawEnabled = false;
   if (_closeEye) _closeEye->SetActive(false);
