@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ContactSheet.h"
 #include "app/ObjectDump.h"
 #include "app/ScriptRunner.h"
 #include "app/Targets.h"
@@ -112,6 +113,7 @@ int StartScreenshot(R& r, const Command& c) {
   const fs::path p = ScriptFile(c.words[0]);
   if (!WriteWithFolder(p, [&](const fs::path& f) { return engine::Renderer::SaveFramePng(frame, f.string().c_str()); }))
     r.Error(c, "cannot write " + p.string());
+  else NoteScreenshot(p);
   return 0;
 }
 
@@ -267,6 +269,7 @@ const std::vector<CommandSpec>& ScriptCommands() {
       {"drag", "TARGET TARGET [SECONDS]", {A::Target, A::Target, A::OptSeconds}, StartDrag, FeedDrag},
       {"screenshot", "FILE", {A::Text}, StartScreenshot},
       {"dump", "FILE", {A::Text}, StartDump},
+      {"sheet", "FILE", {A::Text}, StartSheet},
       {"safearea", "X,Y,W,H|full", {A::Area}, StartSafeArea},
       {"quit", "", {}, StartQuit},
       {"expect active", "TARGET", {A::TargetRest}, nullptr, nullptr, CheckActiveOn},
