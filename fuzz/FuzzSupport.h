@@ -1,5 +1,7 @@
 #pragma once
-// Shared by the fuzz targets: the log's stderr copy would drown the fuzzer's own output.
+// Shared by the fuzz targets: the log's stderr copy would drown the fuzzer's own output, and its
+// history would grow with every input (libFuzzer takes an input that allocates more than it frees
+// for a leak and scans the heap after it).
 #include "engine/core/Log.h"
 
 namespace nolu::fuzz {
@@ -10,6 +12,7 @@ inline void QuietLog() {
     return true;
   }();
   (void)once;
+  engine::Log::ClearHistory();
 }
 
 }  // namespace nolu::fuzz

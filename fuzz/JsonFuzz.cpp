@@ -49,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SlotData::FromJson(slot.ToJson(), back, &why)) __builtin_trap();
   }
   if (auto j = engine::ParseJson(text)) (void)engine::DumpJson(*j);
+  nolu::fuzz::QuietLog();
   return 0;
 }

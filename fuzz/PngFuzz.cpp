@@ -10,5 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nolu::fuzz::QuietLog();
   auto image = engine::DecodePng(std::span(data, size));
   if (image && image->rgba.size() != std::size_t(image->width) * std::size_t(image->height) * 4) __builtin_trap();
+  nolu::fuzz::QuietLog();
   return 0;
 }

@@ -38,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (PlayerPrefs::GetInt("count") != 7) __builtin_trap();
   }
   PlayerPrefs::Close();
+  nolu::fuzz::QuietLog();
   return 0;
 }
