@@ -1,6 +1,6 @@
 #pragma once
 // nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]
-//      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H]
+//      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +15,7 @@ inline constexpr int kMaxScreenSide = 8192;
 struct LaunchOptions {
   bool headless = false;
   bool help = false;
+  bool stats = false;  // report frame times per scene on leaving
   std::string dataDir;
   std::string language;
   std::string servicesProfile;

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "app/Targets.h"
+#include "engine/render/FrameTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
@@ -59,6 +60,9 @@ nlohmann::ordered_json Describe(const engine::GameObject& go) {
 std::string DumpObjects() {
   nlohmann::ordered_json j;
   j["scene"] = engine::SceneManager::activeSceneName();
+  auto times = nlohmann::ordered_json::object();
+  for (const auto& t : engine::FrameTimes::Summary()) times[t.scene] = {{"frames", t.frames}, {"p50Ms", t.p50}, {"p95Ms", t.p95}};
+  j["frameTimes"] = times;
   const engine::Rect safe = engine::Screen::safeArea();
   const engine::Rect safeRef = ScreenToReference(safe);
   j["screen"] = {{"width", engine::Screen::width()},

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// {"scene": NAME, "objects": [{"name", "path", "active", "activeSelf", "layer", "tag",
+// {"scene": NAME, "frameTimes": {SCENE: {"frames", "p50Ms", "p95Ms"}}, "objects": [{"name", "path", "active", "activeSelf", "layer", "tag",
 //   "components": [...], "image"?, "text"?, "screenRect"?: [x, y, w, h], "children": [...]}]}
 std::string DumpObjects();
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/FrameTimes.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
@@ -173,6 +174,8 @@ int Run(const LaunchOptions& o, std::ostream& err) {
       window->Present(frame);
       OpenNewLinks(linksSeen);
     }
+    engine::FrameTimes::Record(engine::SceneManager::activeSceneName(),
+                               std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
     if (engine::Application::quitRequested()) break;
     // Scripts run headless as fast as they can; everything else keeps to the frame rate.
     if (window || !runner || runner->finished()) {
@@ -182,6 +185,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   }
   std::signal(SIGINT, oldInt);
   std::signal(SIGTERM, oldTerm);
+  if (o.stats) err << engine::FrameTimes::Report();
   return code;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameMemo.h"
+#include "engine/render/FrameTimes.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -203,6 +204,7 @@ void Renderer::Install() {
     S().screen = {};
     S().memo.Reset();
     S().memoFrame = nullptr;
+    FrameTimes::Clear();
     TextureSurfaces::Clear();
     RenderTexture::SetActive(nullptr);
   });
