@@ -1,7 +1,7 @@
 // The two frames of a save in the real dressing room, each against a budget of two 60 Hz frames
 // (33 ms): the frame of the save tap (four 768 x 768 layer pictures encoded and staged) and the
 // frame of the capture (the doll rendered at 1080 x 1920, read back, encoded, staged, and the slot
-// committed: journal, renames, record). Counters give the PNG sizes with the engine's fast settings
+// committed: journal, renames, record). Counters give the PNG sizes with the save's encoder settings
 // and, for comparison, with libpng's default compression and filters.
 #include <benchmark/benchmark.h>
 
@@ -99,7 +99,7 @@ void BM_SaveTapFrame(benchmark::State& state) {
   double fast = 0, plain = 0;
   for (FaceMaskChecker* m : FindObjectsOfType<FaceMaskChecker>()) {
     auto* raw = m->GetComponent<RawImage>();
-    fast += raw->texture->EncodeToPNG().size();
+    fast += raw->texture->EncodeToPNG(slotstore::kLayerPng).size();
     plain += raw->texture->EncodeToPNG(PngEncodeOptions{.fast = false}).size();
   }
   state.counters["layers_png_kb"] = fast / 1024;
@@ -127,7 +127,7 @@ void BM_SaveCaptureFrame(benchmark::State& state) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(shot->rgba.size() / 4 * 3);
   for (std::size_t i = 0; i < shot->rgba.size(); i += 4) rgb.insert(rgb.end(), shot->rgba.begin() + i, shot->rgba.begin() + i + 3);
-  const double fast = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb).size();
+  const double fast = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng).size();
   const double plain = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, {.fast = false}).size();
   state.counters["thumb_png_kb"] = fast / 1024;
   state.counters["thumb_libpng_default_kb"] = plain / 1024;

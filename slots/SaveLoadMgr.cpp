@@ -204,7 +204,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   const std::string folder = slotstore::Folder().string();
   for (std::size_t i = 0; i < _layers.size(); ++i) {
     co_await engine::NextFrame{};
-    std::vector<std::uint8_t> png = _layers[i].pixels->EncodeToPNG();
+    std::vector<std::uint8_t> png = _layers[i].pixels->EncodeToPNG(slotstore::kLayerPng);
     if (png.empty() || !_txn || !_txn->Stage(_layers[i].file, png)) {
       FailSave(true);
       co_return;
@@ -243,7 +243,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   shot->Apply();
   // Encoding, writing and committing each get a frame of their own.
   co_await engine::NextFrame{};
-  std::vector<std::uint8_t> png = shot->EncodeToPNG();
+  std::vector<std::uint8_t> png = shot->EncodeToPNG(slotstore::kThumbPng);
   co_await engine::NextFrame{};
   // The slot chosen at the tap, even if another card has been tapped since.
   const int slot = _txn ? _txn->slot() : _SaveIdx;

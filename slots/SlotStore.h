@@ -16,7 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Png.h"
+
 namespace slotstore {
+
+// Encoder settings: a layer is mostly empty, which a higher zlib level packs to libpng's default
+// size at a fraction of its time; the thumbnail takes a middle level to stay within its frame.
+inline constexpr engine::PngEncodeOptions kLayerPng{.fast = true, .fastLevel = 6};
+inline constexpr engine::PngEncodeOptions kThumbPng{.fast = true, .fastLevel = 3};
 
 // The stems of a slot's files, in the order a deletion removes them.
 inline constexpr const char* kLayerStems[] = {"Cheek", "Eyebrow", "LipStick", "Shadow"};

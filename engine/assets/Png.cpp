@@ -168,6 +168,7 @@ struct EncodeJob {
   int width = 0, height = 0;
   int colorType = PNG_COLOR_TYPE_RGBA;
   bool fast = true;
+  int fastLevel = 1;
 };
 
 void WriteToMemory(png_structp png, png_bytep data, png_size_t count) {
@@ -189,7 +190,7 @@ bool WritePicture(EncodeJob* job) {
   png_set_IHDR(job->png, job->info, png_uint_32(job->width), png_uint_32(job->height), 8, job->colorType,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (job->fast) {
-    png_set_compression_level(job->png, 1);
+    png_set_compression_level(job->png, job->fastLevel < 1 ? 1 : job->fastLevel > 9 ? 9 : job->fastLevel);
     png_set_filter(job->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   }
   png_write_info(job->png, job->info);
@@ -234,6 +235,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, s
   job.height = height;
   job.colorType = layout == PngChannels::RGB ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
   job.fast = options.fast;
+  job.fastLevel = options.fastLevel;
   job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job.err, OnPngError, OnPngWarning);
   if (job.png) job.info = png_create_info_struct(job.png);
   bool ok = job.png && job.info && WritePicture(&job);

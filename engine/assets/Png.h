@@ -25,6 +25,8 @@ struct PngEncodeOptions {
   // zlib level 1 without row filters: several times faster for files about 1.5x larger. Off gives
   // libpng's default compression and filtering.
   bool fast = true;
+  // zlib level of the fast settings (1 to 9): higher packs large empty areas far better for a few ms.
+  int fastLevel = 1;
 };
 
 // Any PNG (palette, grey, 16-bit, interlaced, with or without alpha) as 8-bit RGBA. A corrupt,
