@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureSurfaces.h"
 #include "paint/PaintUndoManager.h"
 #include "paint/Pinxel.h"
 #include "paint/UStep.h"
@@ -94,6 +95,44 @@ void BM_CanvasUploadWhole(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(canvas->pixels.size()));
 }
 
+// A stroke's frame from the canvas to the renderer: a radius-32 pattern stamp (a 64 x 64 rectangle),
+// its upload, and the conversion of that rectangle into the renderer's surface (range(1) 1), or the
+// stamp alone (range(1) 0). The difference is the upload path; compare it with BM_DirtyRectCopy.
+void BM_DirtyRectStamp(benchmark::State& state) {
+  engine::Application app(Headless());
+  const int size = static_cast<int>(state.range(0));
+  const bool upload = state.range(1) != 0;
+  Pinxel::Pinxel* canvas = StudioCanvas(size);
+  engine::TextureSurfaces::Get(*canvas->tex);
+  int k = 0;
+  for (auto _ : state) {
+    canvas->DrawPatternCircle(100 + (k * 37) % (size - 200), 100 + (k * 53) % (size - 200));
+    ++k;
+    if (upload) {
+      canvas->UploadCanvas();
+      benchmark::DoNotOptimize(engine::TextureSurfaces::Get(*canvas->tex));
+    }
+  }
+  state.SetLabel(upload ? "stamp, upload, convert" : "stamp only");
+}
+
+// One plain copy of a 64 x 64 rectangle of canvas rows, the yardstick of the upload path.
+void BM_DirtyRectCopy(benchmark::State& state) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  std::vector<std::uint8_t> from(size * size * 4, 7), to(size * size * 4);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const std::size_t x = 100 + (k * 37) % (size - 200), y = 100 + (k * 53) % (size - 200);
+    ++k;
+    for (std::size_t row = y - 32; row < y + 32; ++row) {
+      std::memcpy(to.data() + (row * size + x - 32) * 4, from.data() + (row * size + x - 32) * 4, 64 * 4);
+    }
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 64 * 64 * 4);
+}
+
 // One plain copy of the canvas bytes, the yardstick of the upload.
 void BM_CanvasCopyOnce(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
@@ -133,6 +172,8 @@ void BM_UndoReplay(benchmark::State& state) {
 BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StudioFrameUploadOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasUploadWhole)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirtyRectStamp)->ArgsProduct({{1024, 2048}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirtyRectCopy)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasCopyOnce)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoReplay)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

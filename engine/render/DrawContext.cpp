@@ -202,7 +202,11 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
   auto flush = [&](const cairo_matrix_t& m) {
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
     cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_filter(pattern, filter);
+    // Unscaled and shifted by whole pixels, every pixel centre falls on a texel centre, where a
+    // bilinear filter gives the texel itself: the cheaper nearest filter draws the same pixels.
+    const bool texelForPixel = skipTransparent && m.xx == 1 && m.yy == -1 && m.xy == 0 && m.yx == 0 &&
+                               m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0) && PixelAligned(cr_);
+    cairo_pattern_set_filter(pattern, texelForPixel ? CAIRO_FILTER_NEAREST : filter);
     cairo_pattern_set_extend(pattern, extend);
     cairo_set_source(cr_, pattern);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
