@@ -9,27 +9,12 @@
 #include <vector>
 
 #include "app/Run.h"
+#include "engine/EnvScope.h"
 #include "TestSupport.h"
 
 namespace {
 
-// Sets an environment variable for one scope and puts the old value back.
-class EnvScope {
- public:
-  EnvScope(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvScope() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using nolu::test::EnvScope;
 
 TEST(CommandLineRefusalTest, ExitCodesAndMessages) {
   const auto dir = std::filesystem::path(nolu::test::TempPath("nolu-cli"));

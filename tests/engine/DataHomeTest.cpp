@@ -4,27 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EnvScope.h"
 #include "engine/app/Application.h"
 
 namespace {
 
-// Sets an environment variable for one scope and puts the old value back.
-class EnvScope {
- public:
-  EnvScope(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvScope() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using nolu::test::EnvScope;
 
 TEST(DataHomeTest, OneRuleForTheDefaultFolder) {
   struct Case {
