@@ -3,7 +3,8 @@
 // Each frame is the engine's step (input, the drag handler, tweens, particles), the face canvas's
 // stroke loop and upload, and the render of the whole scene. Reported per frame: the median of the
 // whole frame and of each part in thread CPU time, and the frame's share of the 16.7 ms budget of a
-// 60 Hz frame.
+// 60 Hz frame. The canvas part is the stroke loop and its upload together; the upload of a rectangle
+// of that size is timed apart on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void BM_StudioSoapFrame(benchmark::State& state) {
   const Vector2 centre{540, 1130};
   float angle = 0;
   engine::Frame frame;
-  std::vector<double> total, step, paint, upload, render;
+  std::vector<double> total, step, canvas, render, area;
   int uploads = 0;
   for (auto _ : state) {
     angle += 0.1f;  // about 30 reference pixels a frame on a 300-pixel circle
@@ -84,35 +85,50 @@ void BM_StudioSoapFrame(benchmark::State& state) {
     const std::uint64_t version = face->tex->uploadVersion();
     face->Update();
     const auto t2 = Clock::now();
-    Renderer::RenderFrame(frame);
-    const auto t3 = Clock::now();
 
-    // The upload alone: the same rectangle sent again from the same bytes.
-    double up = 0;
+    // The rectangle the canvas sent: the upload copies just these texels.
     TexelRect changed;
     if (face->tex->uploadVersion() != version) {
       ++uploads;
       if (!face->tex->ChangedSince(version, changed)) changed = {0, 0, face->texWidth, face->texHeight};
-      const auto u0 = Clock::now();
-      benchmark::DoNotOptimize(face->tex->ApplyRawTextureData(face->pixels, changed));
-      up = Ms(u0, Clock::now());
+      area.push_back(double(changed.x1 - changed.x0) * double(changed.y1 - changed.y0));
     }
-    total.push_back(Ms(t0, t3));
+    const auto t3a = Clock::now();
+    Renderer::RenderFrame(frame);
+    const auto t3 = Clock::now();
+    total.push_back(Ms(t0, t2) + Ms(t3a, t3));
     step.push_back(Ms(t0, t1));
-    paint.push_back(std::max(0.0, Ms(t1, t2) - up));
-    upload.push_back(up);
-    render.push_back(Ms(t2, t3));
+    canvas.push_back(Ms(t1, t2));
+    render.push_back(Ms(t3a, t3));
   }
   const double frameMs = Median(total);
   state.counters["frame_ms"] = frameMs;
   state.counters["step_ms"] = Median(step);
-  state.counters["paint_ms"] = Median(paint);
-  state.counters["upload_ms"] = Median(upload);
+  state.counters["canvas_ms"] = Median(canvas);
+  state.counters["upload_texels"] = Median(area);
   state.counters["render_ms"] = Median(render);
   state.counters["upload_frames_pct"] = 100.0 * uploads / std::max<std::size_t>(1, total.size());
   state.counters["budget_pct"] = 100.0 * frameMs / (1000.0 / 60.0);
 }
 BENCHMARK(BM_StudioSoapFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The upload alone, on a face-sized canvas texture: a square of the given side changed and sent, as
+// the canvas sends the rectangle its stamps touched (the frame above reports that rectangle's size).
+void BM_CanvasRectUpload(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  constexpr int kFace = 768;
+  auto tex = std::make_shared<Texture2D>(kFace, kFace, TextureFormat::RGBA32, false);
+  std::vector<std::uint8_t> pixels(std::size_t(kFace) * kFace * 4, 0);
+  tex->LoadRawTextureData(pixels) ? tex->Apply(false) : void();
+  const TexelRect rect{300, 300, 300 + side, 300 + side};
+  std::uint8_t v = 0;
+  for (auto _ : state) {
+    ++v;
+    for (int y = rect.y0; y < rect.y1; ++y) pixels[(std::size_t(y) * kFace + rect.x0) * 4] = v;
+    benchmark::DoNotOptimize(tex->ApplyRawTextureData(pixels, rect));
+  }
+}
+BENCHMARK(BM_CanvasRectUpload)->Arg(128)->Arg(768)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
