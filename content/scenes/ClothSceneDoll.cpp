@@ -27,7 +27,7 @@ using engine::Vector2;
 
 // The doll's rectangle: the full-body pictures are 600 x 1200.
 constexpr Vector2 kDollPos{-150, -150};
-constexpr Vector2 kDollSize{640, 1280};
+constexpr Vector2 kDollSize{600, 1200};
 constexpr float kScale = kDollSize.x / 600.0f;
 // The face pictures cover the body frame's square (108, 90, 384, 384).
 constexpr Vector2 kFacePos{0, (600.0f - (90.0f + 192.0f)) * kScale};
