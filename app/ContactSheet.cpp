@@ -35,17 +35,24 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
-void Label(cairo_t* cr, const std::string& text, double x, double y, int width, int px, bool bold) {
+// One centred line; a long one is set smaller (down to minPx) before it is cut in the middle.
+void Label(cairo_t* cr, const std::string& text, double x, double y, int width, int px, int minPx) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string("NanumSquareRound, DejaVu Sans");
-  pango_font_description_set_absolute_size(font, px * PANGO_SCALE);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_layout_set_font_description(layout, font);
+  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  int size = px, w = 0, h = 0;
+  for (;; --size) {
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_get_pixel_size(layout, &w, &h);
+    if (w <= width || size <= minPx) break;
+  }
   pango_layout_set_width(layout, width * PANGO_SCALE);
   pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_MIDDLE);
   pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-  pango_layout_set_text(layout, text.c_str(), -1);
-  cairo_move_to(cr, x, y);
+  // Smaller lines sit on the same middle as full-size ones.
+  cairo_move_to(cr, x, y + (px - size) * 0.6);
   pango_cairo_show_layout(cr, layout);
   pango_font_description_free(font);
   g_object_unref(layout);
@@ -96,7 +103,7 @@ bool WriteContactSheet(const std::vector<fs::path>& shots, const fs::path& out, 
   cairo_pattern_destroy(bg);
 
   cairo_set_source_rgb(cr, 0.82, 0.33, 0.55);
-  Label(cr, out.stem().string() + "  ·  " + std::to_string(n) + " steps", kGap, 30, width - 2 * kGap, 44, true);
+  Label(cr, out.stem().string() + "  ·  " + std::to_string(n) + " steps", kGap, 30, width - 2 * kGap, 44, 24);
 
   for (int i = 0; i < n; ++i) {
     const double x = kGap + (i % cols) * cellW, y = kTitleH + (i / cols) * cellH;
@@ -128,7 +135,7 @@ bool WriteContactSheet(const std::vector<fs::path>& shots, const fs::path& out, 
     cairo_restore(cr);
 
     cairo_set_source_rgb(cr, 0.45, 0.30, 0.58);
-    Label(cr, shots[i].stem().string(), x + 8, y + thumbH + 12, kThumbW - 16, 21, true);
+    Label(cr, shots[i].stem().string(), x + 8, y + thumbH + 12, kThumbW - 16, 21, 14);
   }
   cairo_destroy(cr);
 
