@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "bench/FrameTimeCounters.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -37,11 +38,10 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, bool stroke) {
   app.RunFrames(120);
   engine::Frame frame;
   engine::Renderer::RenderFrame(frame);
-  std::vector<double> ms;
   int k = 0;
   const float scale = float(height) / 1920.0f;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = benchframes::Clock::now();
     if (stroke) {
       const float a = 0.08f * float(k++);
       engine::InputSource::SetPointer({(540 + 250 * std::cos(a)) * scale, (1000 + 250 * std::sin(a)) * scale}, true);
@@ -49,14 +49,9 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, bool stroke) {
     app.RunFrames(1);
     engine::Renderer::RenderFrame(frame);
     benchmark::DoNotOptimize(frame.argb.data());
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    benchframes::Record(scene, start);
   }
-  std::sort(ms.begin(), ms.end());
-  if (!ms.empty()) {
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    state.counters["budget_pct"] = 100.0 * ms[ms.size() / 2] / (1000.0 / 60.0);
-  }
+  benchframes::Report(state, scene);
   engine::Renderer::SetShortcuts(true);
 }
 

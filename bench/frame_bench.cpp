@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameTimeCounters.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -134,12 +135,11 @@ void RunStack(benchmark::State& state, Stack (*build)(), bool animate) {
   app.Step(1.0f / 60);
   Frame frame;
   Renderer::RenderFrame(frame);
-  std::vector<double> ms;
   std::vector<std::uint8_t> paint;
   if (s.stroked) paint.assign(s.stroked->uploadedRGBA().begin(), s.stroked->uploadedRGBA().end());
   int k = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = benchframes::Clock::now();
     if (animate && s.stroked) {
       // A 64 x 64 rectangle of the canvas changes, as under a make-up stroke.
       const int x0 = 100 + (k * 7) % 300, y0 = 150 + (k * 5) % 300;
@@ -152,14 +152,9 @@ void RunStack(benchmark::State& state, Stack (*build)(), bool animate) {
     app.Step(1.0f / 60);
     Renderer::RenderFrame(frame);
     benchmark::DoNotOptimize(frame.argb.data());
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    benchframes::Record("stack", start);
   }
-  std::sort(ms.begin(), ms.end());
-  if (!ms.empty()) {
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
-    state.counters["budget_pct"] = 100.0 * ms[ms.size() / 2] / (1000.0 / 60.0);
-  }
+  benchframes::Report(state, "stack");
 }
 
 void BM_StudioStroke(benchmark::State& state) { RunStack(state, Studio, true); }
