@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "shell/GirlHolder.h"
+#include "slots/SaveLoadMgr.h"
 #include "slots/SkinChecker.h"
 #include "slots/SlidePannel.h"
 #include "studio/DownToolBar_Checker.h"
@@ -118,6 +119,27 @@ TEST_F(DressingRoom, CompleteButtonOpensTheSavePanelAndTheBannerPushesThePanelsD
   for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, -height);
   canvas->OnLoadedBanner(false);
   for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, 0);
+}
+
+TEST_F(DressingRoom, SavedDesignOpenedFromAnotherSceneIsRestoredOnceTheWardrobeIsUp) {
+  const std::string record =
+      R"({"_id":1,"_sceneName":"ClothScene","_MainSceneIdx":0,"_slotskinIdx":2,"_sloteyeIdx":1,"_slothairIdx":0,)"
+      R"("_slotBGIdx":3,"_cloth":[{"_clothCate":0,"_cloth_resource_idx":3,"_isEnable":true},)"
+      R"({"_clothCate":3,"_cloth_resource_idx":2,"_isEnable":true}]})";
+  Boot("", [&] {
+    engine::PlayerPrefs::SetString("1", record);
+    SaveLoadMgr* slots = SaveLoadMgr::GetInst();
+    slots->_SaveIdx = 1;
+    slots->SetCheckSceneLoad(true);
+  });
+  EXPECT_FALSE(SaveLoadMgr::GetInst()->_checkSceneLoaded) << "the hand-over flag is cleared";
+  EXPECT_EQ(Slot(0)->sprite->name, "04");
+  EXPECT_TRUE(Shown(0));
+  EXPECT_EQ(Slot(3)->sprite->name, "03");
+  EXPECT_TRUE(Shown(3));
+  EXPECT_FALSE(Shown(1)) << "a category missing from the record is hidden";
+  EXPECT_EQ(Slot(13)->sprite->name, "04");
+  EXPECT_EQ(SaveLoadMgr::GetInst()->_BGIdx, 3);
 }
 
 }  // namespace
