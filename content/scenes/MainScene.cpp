@@ -86,13 +86,12 @@ void BuildMainScene() {
   engine::Image* status = Picture(statusRt, "Sprites/MakingScene/Status/Soap");
   statusRt->SetLocalScale({0, 0, 1});
 
-  // The side view's strip at the right edge, above the tool board; and the brushes' layer on top.
+  // The side view's strip at the right edge, between the stage buttons and the settings button. Its
+  // edges hang on anchors, so that a banner moving its top offset keeps the gap below the settings.
   RectTransform* side = RectTransform::Create("SideViewPlace", canvas);
-  side->SetAnchors({1, 0}, {1, 1});
+  side->SetAnchors({1, 610.0f / 1920}, {1, 1740.0f / 1920});
   side->SetPivot({1, 0.5f});
   side->SetSizeDelta({340, 0});
-  side->SetOffsetMin({side->offsetMin().x, 520});
-  side->SetOffsetMax({0, -180});
   parts.sideViewPlace = side;
   parts.brushLayer = Fill(canvas, "BrushLayer");
 
