@@ -332,13 +332,17 @@ void ClothIconCreator::WearTop(M cate, int idx, ColorButton* button) {
   auto sprite = Picture(cate, idx);
   if (!sprite) return;  // an item without a picture would show an empty frame on the doll
   if (idx > 0) Highlight(button);
+  ShowTwoPiece();
+  SetPicture(SlotOf(cate), sprite);
+}
+
+void ClothIconCreator::ShowTwoPiece() {
   ShowHair(true);
   ShowSlot(kShirt, true);
   ShowSlot(kPants, true);
   ShowSlot(kDress, false);
   ShowSlot(kAllB, false);
   ShowSlot(kAllA, false);
-  SetPicture(SlotOf(cate), sprite);
 }
 
 void ClothIconCreator::OnClickClothBtn_Shirts(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {
@@ -352,12 +356,7 @@ void ClothIconCreator::OnClickClothBtn_Pants(engine::GameObject* _obj, int _idx,
 void ClothIconCreator::OnClickClothBtn_Dress(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {
   if (!BeginWear(M::DRESS, _obj, _idx, _isLock, selectButton, true)) return;
   if (_idx <= 0) {
-    ShowHair(true);
-    ShowSlot(kShirt, true);
-    ShowSlot(kPants, true);
-    ShowSlot(kDress, false);
-    ShowSlot(kAllB, false);
-    ShowSlot(kAllA, false);
+    ShowTwoPiece();
     return;
   }
   auto sprite = Picture(M::DRESS, _idx);
@@ -453,36 +452,30 @@ void ClothIconCreator::RestoreOutfit() {
   ShowSlot(kAllA, false);
 }
 
-void ClothIconCreator::OnClickClothBtn_ALlB(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {
-  if (!BeginWear(M::ALLINONEB, _obj, _idx, _isLock, selectButton, true)) return;
-  if (_idx <= 0) {
+void ClothIconCreator::WearAllInOne(M cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button) {
+  if (!BeginWear(cate, obj, idx, isLock, button, true)) return;
+  if (idx <= 0) {
     RestoreOutfit();
     return;
   }
-  auto sprite = Picture(M::ALLINONEB, _idx);
+  auto sprite = Picture(cate, idx);
   if (!sprite) return;
-  Highlight(selectButton);
+  Highlight(button);
   RememberAndHideOutfit();
-  ShowHair(false);
-  for (int slot : {kShirt, kPants, kDress, kShoes, kAllA}) ShowSlot(slot, false);
-  ShowSlot(kAllB, true);
-  SetPicture(kAllB, sprite);
+  // B covers the hair with its hood; A leaves it out. Each hides the other.
+  const int slot = SlotOf(cate), other = slot == kAllB ? kAllA : kAllB;
+  for (int s : {kShirt, kPants, kDress, kShoes, other}) ShowSlot(s, false);
+  ShowHair(cate == M::ALLINONEA);
+  ShowSlot(slot, true);
+  SetPicture(slot, sprite);
+}
+
+void ClothIconCreator::OnClickClothBtn_ALlB(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {
+  WearAllInOne(M::ALLINONEB, _obj, _idx, _isLock, selectButton);
 }
 
 void ClothIconCreator::OnClickClothBtn_AllA(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {
-  if (!BeginWear(M::ALLINONEA, _obj, _idx, _isLock, selectButton, true)) return;
-  if (_idx <= 0) {
-    RestoreOutfit();
-    return;
-  }
-  auto sprite = Picture(M::ALLINONEA, _idx);
-  if (!sprite) return;
-  Highlight(selectButton);
-  RememberAndHideOutfit();
-  for (int slot : {kShirt, kPants, kDress, kShoes, kAllB}) ShowSlot(slot, false);
-  ShowHair(true);
-  ShowSlot(kAllA, true);
-  SetPicture(kAllA, sprite);
+  WearAllInOne(M::ALLINONEA, _obj, _idx, _isLock, selectButton);
 }
 
 void ClothIconCreator::OnClickClothBtn_BG(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton) {

@@ -120,6 +120,9 @@ class ClothIconCreator : public engine::Component {
   void RestoreOutfit();
   void WireWear(engine::Button* button, MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* cb);
   void WearAccessory(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button);
+  void WearAllInOne(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button);
+  // Hair, shirt and pants on; dress and both all-in-ones off.
+  void ShowTwoPiece();
   void LoadIcons(MENUSELECTOR from, MENUSELECTOR to);
 
   int _noListener = 0;
