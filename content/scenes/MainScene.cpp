@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "paint/Pinxel.h"
 #include "shell/MainSceneMgr.h"
+#include "shell/ResolutionFix.h"
 #include "studio/CucumbleTool.h"
 #include "studio/HolderIdx.h"
 #include "studio/MakingCanvas.h"
@@ -58,6 +59,7 @@ HolderIdx* BuildFlowers(RectTransform* canvas) {
 
 void BuildMainScene() {
   engine::Camera* camera = MainCamera(kBlush);
+  camera->gameObject()->AddComponent<ResolutionFix>();
 
   // The save's thumbnail camera: it renders only when asked to.
   auto* thumb = engine::GameObject::Create("CharacterCamera")->AddComponent<engine::Camera>();
