@@ -62,6 +62,10 @@ void MainSceneMgr::SetOffLoadingPannel() {
   if (!sceneLoaded && !returning) {
     if (canvas && canvas->m_SkinSelectPannel) canvas->m_SkinSelectPannel->SetActive(true);
     CheckReview();
+  } else if (canvas) {
+    // No skin choice comes to put the stage buttons up: an opened design gets them here, and
+    // keeps them in the dressing room it may go on to.
+    canvas->ShowMakingStairPannel();
   }
   if (returning) {
     MakingStairBtn* stairs = StairButtons(canvas);

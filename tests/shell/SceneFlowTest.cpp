@@ -3,6 +3,7 @@
 #include "FrontEndFixture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/Services.h"
+#include "slots/SlotData.h"
 
 namespace frontendtest {
 namespace {
@@ -99,6 +100,31 @@ TEST_F(SceneFlowTest, ReopenedDesignKeepsOrSwitchesOffTheLayersByStage) {
     }
     // Home between cases: a fresh title with clear state.
     Canvas()->ResetIntro();
+    Seconds(0.1f);
+  }
+}
+
+TEST_F(SceneFlowTest, DesignOpenedFromTheTitleKeepsTheStageButtonsThroughToItsScene) {
+  // A dressing-room design goes through the studio; a studio design stays there.
+  for (const char* saved : {"ClothScene", "MainScene"}) {
+    SCOPED_TRACE(saved);
+    if (!Canvas()) Open("IntroScene");
+    SlotData record;
+    record._id = 1;
+    record._sceneName = saved;
+    PlayerPrefs::SetString("1", record.ToJson());
+    SaveLoadMgr* slots = SaveLoadMgr::GetInst();
+    ASSERT_NE(slots, nullptr);
+    slots->_SaveIdx = 1;
+    slots->LoadData();
+    Seconds(0.1f);
+    ASSERT_EQ(SceneManager::activeSceneName(), "MainScene");
+    Seconds(1.1f);
+    EXPECT_EQ(SceneManager::activeSceneName(), saved);
+    IntroCanvas* c = Canvas();
+    EXPECT_TRUE(Shown(c->m_MakingStairPannel));
+    EXPECT_FALSE(Shown(c->m_SkinSelectPannel));
+    c->ResetIntro();
     Seconds(0.1f);
   }
 }
