@@ -13,6 +13,7 @@
 #include "slots/SlidePannel.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/FaceMaskChecker.h"
+#include "studio/MakingStairBtn.h"
 #include "wardrobe/ClothCanvas.h"
 #include "wardrobe/ClothBG_Checker.h"
 #include "wardrobe/CompleteBtn_Checker.h"
@@ -107,6 +108,10 @@ TEST_F(DressingRoom, CompleteButtonOpensTheSavePanelAndTheBannerPushesThePanelsD
   ASSERT_NE(complete, nullptr);
   EXPECT_TRUE(complete->gameObject()->activeInHierarchy());
   EXPECT_GT(complete->gameObject()->GetComponentsInChildren<engine::ParticleSystem>().size(), 0u);
+  auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true);
+  ASSERT_NE(stairs, nullptr);
+  EXPECT_EQ(stairs->_CompleteBtn.get(), complete->transform()) << "registered with the stage buttons";
+  EXPECT_TRUE(stairs->_myBtn[1]->gameObject()->activeSelf()) << "the next button leads to the background stage";
 
   complete->GetComponent<engine::Button>()->Press();
   app->RunSeconds(0.5f);
