@@ -27,10 +27,10 @@ int Distance(const Rgb& a, const Rgb& b) {
 }
 
 TEST(MakeupCarriedCheck, StudioPaintShowsOnTheDressedDoll) {
-  const char* spec = std::getenv("NOLU_MAKEUP_CARRIED");
-  if (!spec) GTEST_SKIP() << "run by the studio-to-dressing-room end-to-end test";
+  const char* shots = std::getenv("NOLU_MAKEUP_CARRIED");
+  if (!shots) GTEST_SKIP() << "run by the studio-to-dressing-room end-to-end test";
   std::vector<std::string> p;
-  std::stringstream in(spec);
+  std::stringstream in(shots);
   for (std::string s; std::getline(in, s, ',');) p.push_back(s);
   ASSERT_EQ(p.size(), 9u) << "before,after,x,y,dressing,x,y,w,h";
   auto before = engine::DecodePngFile(p[0]);
