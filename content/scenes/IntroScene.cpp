@@ -11,6 +11,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -85,8 +86,6 @@ void BuildVisitManagers(GameObject* loadingPannel, const intro::SoundPictures& p
     ui::Bind(b, sound, &SoundMgr::OnClickSoundBtn);
     ui::Bind(b, sound, &SoundMgr::OnOffSound);
   }
-
-  GameObject::Create("IntroScene")->AddComponent<IntroScene>();
 }
 
 void BuildIntroScene() {
@@ -94,6 +93,15 @@ void BuildIntroScene() {
   Camera* camera = ui::MainCamera(ui::kBlush);
   camera->gameObject()->AddComponent<ResolutionFix>();
   BuildRunManagers();
+  GameObject::Create("IntroScene")->AddComponent<IntroScene>();
+
+  // The title loaded again while the front-end canvas lives keeps that canvas and its visit's
+  // managers: a second set would draw a second canvas over the first and leave managers that
+  // no one reaches.
+  if (IntroCanvas* kept = FindObjectOfType<IntroCanvas>(true); kept && !kept->gameObject()->isPendingDestroy()) {
+    Log::Info("IntroScene: the front-end canvas is kept");
+    return;
+  }
 
   // Over every scene's own canvas; it follows each scene's main camera.
   RectTransform* root = ui::ScreenCanvas("IntroCanvas", 20, camera);
