@@ -140,9 +140,9 @@ TEST(AssetTree, EveryWardrobeCategoryHasItemsInTheBodyFrameAndIcons) {
     const char* folder;
     int count;
   };
-  const Category categories[] = {{"1_Shirts", 10},    {"2_Pants", 10},      {"3_Dress", 10},       {"4_Hat", 10},
-                                 {"5_Earring", 10},   {"6_Glass", 10},      {"7_Armring", 10},     {"8_Neckless", 10},
-                                 {"9_Shose", 10},     {"10_Other", 5},      {"11_Pet", 6},         {"12_AllinOneA", 5},
+  const Category categories[] = {{"1_Shirts", 10},    {"2_Pants", 10},      {"3_Dress", 10},       {"4_Hat", 11},
+                                 {"5_Earring", 11},   {"6_Glass", 11},      {"7_Armring", 11},     {"8_Neckless", 11},
+                                 {"9_Shose", 11},     {"10_Other", 6},      {"11_Pet", 7},         {"12_AllinOneA", 5},
                                  {"13_AllinOneB", 5}, {"14_Bg", 10}};
   for (const auto& c : categories) {
     const std::string folder = c.folder;
@@ -204,6 +204,7 @@ TEST(AssetTree, TakeOffItemsAndErasersAreEmptyButTheirIconsAreNot) {
   const char* empty[] = {"Sprites/ClothScene/Cloth/3_Dress/01",
                          "Sprites/ClothScene/Cloth/12_AllinOneA/01",
                          "Sprites/ClothScene/Cloth/13_AllinOneB/01",
+                         "Sprites/ClothScene/Cloth/4_Hat/01",
                          "Sprites/MakingScene/FaceHolder/EyeShadow/01",
                          "Sprites/MakingScene/FaceHolder/Lips/01",
                          "Sprites/MakingScene/FaceHolder/Cheek/01",
@@ -217,7 +218,8 @@ TEST(AssetTree, TakeOffItemsAndErasersAreEmptyButTheirIconsAreNot) {
     EXPECT_EQ(opaque, 0u) << path;
   }
   const char* drawn[] = {"Sprites/ClothScene/Icon/3_Dress/01", "Sprites/ClothScene/Icon/12_AllinOneA/01",
-                         "Sprites/ClothScene/Icon/13_AllinOneB/01", "Sprites/ClothScene/Cloth/4_Hat/01",
+                         "Sprites/ClothScene/Icon/13_AllinOneB/01", "Sprites/ClothScene/Cloth/4_Hat/02",
+                         "Sprites/ClothScene/Icon/4_Hat/01",
                          "Sprites/ClothScene/Cloth/1_Shirts/01",  "Sprites/MakingScene/FaceHolder/Lips/02"};
   for (const char* path : drawn) {
     Image img;
