@@ -17,6 +17,7 @@
 #include "shell/LocalizeText.h"
 #include "shell/MessageAlertView.h"
 #include "shell/SafeArea.h"
+#include "shell/SceneOnlyButton.h"
 #include "studio/MakingStairBtn.h"
 
 namespace content::intro {
@@ -162,6 +163,8 @@ Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
     Button* b = CaptionedIcon(r.name, d.box, {-285.0f + 190.0f * i, 80}, 150, r.art, r.key, kInk);
     if (r.op) Bind(b, c, r.op);
     else sound = b;
+    // On the title there is no way home to go: the button shows dimmed there.
+    if (r.op == &IntroCanvas::OnHomeBtn) b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
   }
   Bind(Pill("CloseButton", d.box, {0, -190}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
        &IntroCanvas::OnClickCloseSetting);

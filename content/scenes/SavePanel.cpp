@@ -8,7 +8,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/IntroCanvas.h"
+#include "shell/SceneOnlyButton.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotData.h"
 
@@ -40,6 +42,23 @@ GameObject* BuildSlot(Transform* parent) {
   controller->imgSelectBg = ui::Picture(frame, "UI/SlotSelected");
   frame->gameObject()->SetActive(false);
   return slot->gameObject();
+}
+
+// A pill this narrow has no room for its icon beside the word: the icon sits on the pill's top
+// edge like a badge and the word gets the whole width below it.
+void RaiseIconAboveLabel(Button* pill) {
+  Transform* t = pill->transform();
+  if (auto* icon = dynamic_cast<RectTransform*>(t->Find("Icon"))) {
+    icon->SetAnchors({0.5f, 1}, {0.5f, 1});
+    icon->SetPivot({0.5f, 0.5f});
+    icon->SetAnchoredPosition({0, 4});
+    icon->SetSizeDelta({104, 104});
+  }
+  if (auto* label = dynamic_cast<RectTransform*>(t->Find("Label"))) {
+    label->SetAnchors({0, 0}, {1, 1});
+    label->SetOffsetMin({26, 10});
+    label->SetOffsetMax({-26, -54});
+  }
 }
 
 }  // namespace
@@ -82,10 +101,14 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
                               {"LoadButton", 0, "UI/Button_Mint", "UI/Icon_Load", "Load"},
                               {"DeleteButton", 290, "UI/Button_Lilac", "UI/Icon_Delete", "Delete"}};
   Button* buttons[3];
-  for (int i = 0; i < 3; ++i)
-    buttons[i] = ui::Pill(controls[i].name, d.box, {controls[i].x, -345}, {270, 130}, controls[i].art, controls[i].icon,
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = ui::Pill(controls[i].name, d.box, {controls[i].x, -370}, {270, 130}, controls[i].art, controls[i].icon,
                           controls[i].key);
+    RaiseIconAboveLabel(buttons[i]);
+  }
   ui::Bind(buttons[0], ref, &SaveLoadMgr::SaveXml, 0);
+  // A design is saved from the dressing room only; on the title the pill is there, dimmed.
+  buttons[0]->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"ClothScene"};
   ui::Bind(buttons[1], ref, &SaveLoadMgr::LoadData);
   ui::Bind(buttons[2], ref, &SaveLoadMgr::OnClickDeleteBtn);
 

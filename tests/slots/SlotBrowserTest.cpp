@@ -107,6 +107,33 @@ TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
   EXPECT_TRUE(PlayerPrefs::HasKey("1"));
 }
 
+TEST_F(SlotsTest, SavePillIsDimmedAndTakesNoTapOutsideTheDressingRoom) {
+  IntroCanvas* canvas = FindObjectOfType<IntroCanvas>(true);
+  Transform* save = canvas->m_SaveLoadPannel->transform()->Find("Box")->Find("SaveButton");
+  ASSERT_NE(save, nullptr);
+  Button* pill = save->gameObject()->GetComponent<Button>();
+  struct Case {
+    const char* scene;
+    bool works;
+  };
+  for (Case k : {Case{"IntroScene", false}, Case{"MainScene", false}, Case{"ClothScene", true}}) {
+    SCOPED_TRACE(k.scene);
+    if (SceneManager::activeSceneName() != k.scene) {
+      app.LoadScene(k.scene);
+      app.RunFrames(1);
+    }
+    canvas->OnClickSaveBtn();
+    app.RunFrames(1);
+    EXPECT_EQ(pill->IsInteractable(), k.works);
+    EXPECT_EQ(CanvasGroup::AlphaFor(save->gameObject()) < 1.0f, !k.works);
+    LogCapture log;
+    pill->Press();
+    EXPECT_EQ(Log::Contains("Save The : "), k.works);
+    app.RunSeconds(2.0f);
+    canvas->OnClickExitBtn_SL();
+  }
+}
+
 }  // namespace
 }  // namespace slotstest
 
