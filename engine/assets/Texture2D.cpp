@@ -282,8 +282,14 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
   Bytes& bytes = *data_;
   const std::size_t rowBytes = std::size_t(width_) * 4;
   const std::size_t offset = std::size_t(rect.x0) * 4, count = std::size_t(rect.x1 - rect.x0) * 4;
-  for (int y = rect.y0; y < rect.y1; ++y) {
-    std::memcpy(bytes.data() + std::size_t(y) * rowBytes + offset, data.data() + std::size_t(y) * rowBytes + offset, count);
+  if (count == rowBytes) {
+    // Whole rows are one block.
+    const std::size_t at = std::size_t(rect.y0) * rowBytes;
+    std::memcpy(bytes.data() + at, data.data() + at, std::size_t(rect.y1 - rect.y0) * rowBytes);
+  } else {
+    for (int y = rect.y0; y < rect.y1; ++y) {
+      std::memcpy(bytes.data() + std::size_t(y) * rowBytes + offset, data.data() + std::size_t(y) * rowBytes + offset, count);
+    }
   }
   NoteUpload(rect);
   return true;
