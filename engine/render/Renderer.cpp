@@ -242,6 +242,8 @@ bool Renderer::shortcuts() { return DrawContext::skipTransparent; }
 
 bool Renderer::lastFrameUnchanged() { return DrawContext::skipTransparent && S().memo.unchanged(); }
 
+std::size_t Renderer::keptCalls() { return S().memo.keptCalls(); }
+
 bool Renderer::SaveFramePng(const Frame& frame, const char* path) {
   if (frame.width <= 0 || frame.height <= 0 || frame.argb.size() != std::size_t(frame.width) * frame.height) {
     Log::Error(std::string("Renderer: no frame to save as ") + path);

@@ -38,6 +38,8 @@ class Renderer {
   static bool shortcuts();
   // Whether the last frame repeated the calls of the one before it (nothing on screen changed).
   static bool lastFrameUnchanged();
+  // How many of the screen frame's first drawing calls the kept picture stands for (0: none kept).
+  static std::size_t keptCalls();
   // Writes a frame as PNG (the script driver's screenshot).
   [[nodiscard]] static bool SaveFramePng(const Frame& frame, const char* path);
 };

@@ -7,6 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSource.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -40,6 +43,50 @@ TEST_P(FrameShortcuts, EveryFrameEqualsThePlainRenderer) {
     ASSERT_TRUE(fast.argb == plain.argb) << GetParam() << ", frame " << f;
   }
   RecordProperty("unchangedFrames", unchanged);
+}
+
+// A static background and picture under a sprite that moves and then stops: the frames start from
+// the kept picture of the static layers, a frame with nothing moving is seen as unchanged, and a
+// change among the kept layers makes the renderer draw the frame again from scratch.
+TEST(FrameMemo, KeepsStaticLayersAndSeesUnchangedFrames) {
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-memo",
+                                                     .screenWidth = 108, .screenHeight = 192}};
+  auto* root = engine::RectTransform::Create("Canvas");
+  root->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  auto image = [&](const char* name, engine::Color32 color, engine::Vector2 size) {
+    auto* rt = engine::RectTransform::Create(name, root);
+    rt->SetSizeDelta(size);
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->SetPixels32(std::vector<engine::Color32>(16, color));
+    texture->Apply(false);
+    rt->gameObject()->AddComponent<engine::RawImage>()->texture = texture;
+    return rt;
+  };
+  image("Background", {250, 230, 240, 255}, {108, 192});
+  auto* doll = image("Doll", {200, 120, 160, 180}, {60, 120});
+  auto* sprite = image("Sprite", {90, 200, 250, 255}, {20, 20});
+  engine::Frame fast, plain;
+  auto both = [&] {
+    app.RunFrames(1);
+    engine::Renderer::SetShortcuts(true);
+    engine::Renderer::RenderFrame(fast);
+    const bool unchanged = engine::Renderer::lastFrameUnchanged();
+    engine::Renderer::SetShortcuts(false);
+    engine::Renderer::RenderFrame(plain);
+    engine::Renderer::SetShortcuts(true);
+    EXPECT_TRUE(fast.argb == plain.argb);
+    return unchanged;
+  };
+  for (int f = 0; f < 4; ++f) {
+    sprite->SetAnchoredPosition({float(f * 3), 0});
+    EXPECT_FALSE(both()) << "the sprite moved";
+  }
+  EXPECT_GT(engine::Renderer::keptCalls(), 0u) << "the background and the doll are kept";
+  both();
+  EXPECT_TRUE(both()) << "nothing moved";
+  doll->SetAnchoredPosition({5, 5});
+  EXPECT_FALSE(both()) << "a kept layer moved";
+  EXPECT_TRUE(both());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameShortcuts,
