@@ -461,6 +461,8 @@ void SaveLoadMgr::LoadData() {
   engine::Log::Info(text);
   if (text.empty()) {
     engine::Log::Error("Slot Idx is Null");
+    // Without a word the child taps Open again and again.
+    Notify("SlotEmpty", "No doll is saved here yet.");
     return;
   }
   SlotData data;

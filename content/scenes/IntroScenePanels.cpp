@@ -268,8 +268,9 @@ SoundPictures BuildPanels(RectTransform* root, IntroCanvas* c) {
 }
 
 void BuildTopLayer(RectTransform* root, IntroCanvas* c) {
-  // The notice sits below the doll's chin and lets taps through.
-  RectTransform* alertRt = Rect("MessageAlert", root, {0, -230}, {940, 210});
+  // The notice lets taps through and sits low, under the boxes of the dialogs that bring it up
+  // (the video offer, the save panel) so their buttons stay in view.
+  RectTransform* alertRt = Rect("MessageAlert", root, {0, -650}, {940, 210});
   Picture(alertRt, "UI/Toast");
   auto* group = alertRt->gameObject()->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
