@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "paint/Pinxel.h"
 #include "services/AdsManager.h"
+#include "services/GameManager.h"
 #include "shell/IntroCanvas.h"
 #include "shell/LocalizeManager.h"
 #include "shell/MainSceneMgr.h"
@@ -112,6 +113,16 @@ void Notify(const char* key, const char* english) {
   if (LocalizeManager* loc = LocalizeManager::Instance.get())
     if (std::optional<std::string> t = loc->Localization(key)) text = *t;
   if (IntroCanvas* canvas = engine::FindObjectOfType<IntroCanvas>(true)) canvas->ShowMessageAlert(text);
+}
+
+// Opening a design on the title is the other way into the game: the consent and advertising
+// start-up that Start runs comes first, or no video and no banner could load for the whole run.
+void LoadFromTitle() {
+  if (GameManager* game = GameManager::Instance.get()) {
+    game->InitAds([] { engine::SceneManager::LoadScene("MainScene"); });
+    return;
+  }
+  engine::SceneManager::LoadScene("MainScene");
 }
 
 engine::Text* LabelOf(engine::GameObject* slot) { return slot ? slot->GetComponentInChildren<engine::Text>(true) : nullptr; }
@@ -484,13 +495,14 @@ void SaveLoadMgr::LoadData() {
       world->_MainSceneIdx = data._MainSceneIdx;
     }
     _checkSceneLoaded = true;
-    engine::SceneManager::LoadScene("MainScene");
+    if (scene == "IntroScene") LoadFromTitle();
+    else engine::SceneManager::LoadScene("MainScene");
     return;
   }
   if (scene == "IntroScene") {
     if (world) world->OnOffLoadPannel(true);
     _checkSceneLoaded = true;
-    engine::SceneManager::LoadScene("MainScene");
+    LoadFromTitle();
     return;
   }
   if (data._sceneName != scene) {

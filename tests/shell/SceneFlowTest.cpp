@@ -109,6 +109,7 @@ TEST_F(SceneFlowTest, DesignOpenedFromTheTitleKeepsTheStageButtonsThroughToItsSc
   for (const char* saved : {"ClothScene", "MainScene"}) {
     SCOPED_TRACE(saved);
     if (!Canvas()) Open("IntroScene");
+    Seconds(0.1f);
     SlotData record;
     record._id = 1;
     record._sceneName = saved;
@@ -117,7 +118,8 @@ TEST_F(SceneFlowTest, DesignOpenedFromTheTitleKeepsTheStageButtonsThroughToItsSc
     ASSERT_NE(slots, nullptr);
     slots->_SaveIdx = 1;
     slots->LoadData();
-    Seconds(0.1f);
+    // The advertising start-up runs first.
+    for (int i = 0; i < 100 && SceneManager::activeSceneName() != "MainScene"; ++i) Seconds(0.05f);
     ASSERT_EQ(SceneManager::activeSceneName(), "MainScene");
     Seconds(1.1f);
     EXPECT_EQ(SceneManager::activeSceneName(), saved);
@@ -127,6 +129,25 @@ TEST_F(SceneFlowTest, DesignOpenedFromTheTitleKeepsTheStageButtonsThroughToItsSc
     c->ResetIntro();
     Seconds(0.1f);
   }
+}
+
+TEST_F(SceneFlowTest, DesignOpenedFromTheTitleRunsTheAdvertisingStartUpFirst) {
+  ASSERT_TRUE(sdk::Services::Configure("consent-granted,answer-delay=20"));
+  Open("IntroScene");
+  Seconds(0.1f);
+  SlotData record;
+  record._id = 1;
+  record._sceneName = "ClothScene";
+  PlayerPrefs::SetString("1", record.ToJson());
+  SaveLoadMgr::GetInst()->LoadData();
+  Seconds(0.1f);
+  // The studio waits for the consent answer, as after Start.
+  EXPECT_EQ(SceneManager::activeSceneName(), "IntroScene");
+  EXPECT_TRUE(Shown(Canvas()->m_LoadingPannel));
+  Seconds(5);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::ConsentUpdate), 1);
+  EXPECT_EQ(sdk::Services::Count(sdk::Api::AdsStart), 1);
+  EXPECT_EQ(SceneManager::activeSceneName(), "ClothScene");
 }
 
 TEST_F(SceneFlowTest, SkinChoiceHandsOffAfterHalfASecondAndSkinsTheDoll) {
