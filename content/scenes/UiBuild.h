@@ -45,8 +45,9 @@ class Texture2D;
 
 namespace content::ui {
 
-// The rounded face the generated art is lettered in; Cyrillic falls through to DejaVu.
-inline constexpr const char* kFont = "NanumSquareRound, DejaVu Sans";
+// The rounded face the generated art is lettered in. It has no accented Latin letters: those come
+// from the next rounded face, so a German or French word keeps one look; DejaVu is the last resort.
+inline constexpr const char* kFont = "NanumSquareRound, Quicksand, DejaVu Sans";
 // The kit's colours: the blush behind every scene, the plum and rose inks of text on light panels.
 inline const engine::Color kBlush{0.99f, 0.93f, 0.95f, 1};
 inline const engine::Color kInk{0.45f, 0.30f, 0.58f, 1};
