@@ -265,12 +265,18 @@ void IntroCanvas::OnClickExitBtn_SL() {
 
 void IntroCanvas::ShowAppReview() {
   if (AppReviewManager* review = AppReviewManager::Instance) review->ShowAppReview();
-  SetActive(appReviewAlertView, false);
+  CloseReviewRequest();
 }
 
 void IntroCanvas::OnClickReviewLater() {
   Click();
+  CloseReviewRequest();
+}
+
+void IntroCanvas::CloseReviewRequest() {
   SetActive(appReviewAlertView, false);
+  if (_skinAfterReview) SetActive(m_SkinSelectPannel, true);
+  _skinAfterReview = false;
 }
 
 void IntroCanvas::OnClickSetting(bool _OnOff) {
@@ -285,6 +291,11 @@ void IntroCanvas::OnOffLoadingPannel() {
 void IntroCanvas::ShowMakingStairPannel() { SetActive(m_MakingStairPannel, true); }
 
 void IntroCanvas::ShowAppReviewAlertView() {
+  // One dialog at a time: the skin choice waits under the request.
+  if (m_SkinSelectPannel && m_SkinSelectPannel->activeSelf()) {
+    m_SkinSelectPannel->SetActive(false);
+    _skinAfterReview = true;
+  }
   SetActive(appReviewAlertView, true);
   if (appReviewLocalizeText) appReviewLocalizeText->SetLocalize("RequestReviewGooglePlay");
 }

@@ -108,8 +108,11 @@ class IntroCanvas : public engine::Component {
   void PopOpen(engine::GameObject* box, float from, float to, float seconds);
   void BindToMainCamera();
   void RestoreStairImages();
+  void CloseReviewRequest();
 
   bool _starting = false;
+  // The skin choice stepped aside for the review request and comes back once it is answered.
+  bool _skinAfterReview = false;
   int _bannerSub = 0;
   int _sceneSub = 0;
 };

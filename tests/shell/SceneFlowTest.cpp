@@ -18,7 +18,7 @@ class SceneFlowTest : public FrontEndTest {
   }
 };
 
-TEST_F(SceneFlowTest, NewDollEntryClearsLoadingAfterOneSecondShowsSkinsAndChecksReviewOnce) {
+TEST_F(SceneFlowTest, NewDollEntryClearsLoadingAfterOneSecondAndShowsTheReviewRequestThenTheSkins) {
   EnterStudio();
   IntroCanvas* c = Canvas();
   Seconds(0.9f);
@@ -28,12 +28,16 @@ TEST_F(SceneFlowTest, NewDollEntryClearsLoadingAfterOneSecondShowsSkinsAndChecks
   EXPECT_FALSE(Shown(c->m_LoadingPannel));
   EXPECT_FALSE(Shown(c->m_IntroPannel));
   EXPECT_TRUE(Shown(c->m_SettingPannel));
-  EXPECT_TRUE(Shown(c->m_SkinSelectPannel));
-  // The first checkpoint is 1: the review request shows once and the counter moved by one.
+  // The first checkpoint is 1: the review request shows once and the counter moved by one. The
+  // skin choice steps aside under it and is back once the request is answered.
   EXPECT_TRUE(Shown(c->appReviewAlertView));
+  EXPECT_FALSE(Shown(c->m_SkinSelectPannel));
   Seconds(3);
   EXPECT_EQ(PlayerPrefs::GetInt("AppOpenCount"), 1);
   EXPECT_EQ(sdk::Services::Count(sdk::Api::BannerCreate), 1);
+  c->OnClickReviewLater();
+  EXPECT_FALSE(Shown(c->appReviewAlertView));
+  EXPECT_TRUE(Shown(c->m_SkinSelectPannel));
 }
 
 TEST_F(SceneFlowTest, ReturnFromTheDressingRoomReplaysTheStagesSilentlyAndRestoresTheDoll) {
