@@ -236,7 +236,12 @@ void BuildDialogs(RectTransform* root, IntroCanvas* c) {
 
   // The review request.
   Dialog review = MakeDialog("ReviewAlert", root, "UI/Popup_Frame", {880, 760}, "Review");
-  c->appReviewLocalizeText = Question(review.box, "RequestReviewGooglePlay", {0, 70}, {720, 300});
+  // Five stars over the question, the middle one largest, like a rating.
+  const float starX[5] = {-220, -110, 0, 110, 220};
+  const float starSide[5] = {70, 90, 120, 90, 70};
+  for (int i = 0; i < 5; ++i)
+    Picture(Rect("Star", review.box, {starX[i], 170 - (120 - starSide[i]) * 0.3f}, {starSide[i], starSide[i]}), "UI/Sparkle_Star");
+  c->appReviewLocalizeText = Question(review.box, "RequestReviewGooglePlay", {0, -20}, {720, 220});
   YesNo(review.box, c, "YesButton", "Yes", &IntroCanvas::ShowAppReview, "LaterButton", "Later",
         &IntroCanvas::OnClickReviewLater);
   c->appReviewAlertView = review.dimmer->gameObject();
