@@ -41,8 +41,6 @@ bool Window::ProbeDisplay(int& width, int& height, std::string& why) {
 }
 
 Window::~Window() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,7 +51,8 @@ bool Window::Open(int width, int height, int screenW, int screenH, std::string& 
   // Touches are mapped by the engine's input module itself: no synthetic mouse from touch, nor the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's surface in plain memory: SDL may otherwise back it with a (software GL) renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return false;
@@ -65,16 +64,17 @@ bool Window::Open(int width, int height, int screenW, int screenH, std::string& 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  // The window's own surface rather than a renderer: on a machine without a GPU a renderer draws
+  // every frame through a software GL, which alone costs half a core.
+  if (!SDL_GetWindowSurface(window_)) {
     why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   screenW_ = screenW;
   screenH_ = screenH;
-  // Scales the frame into the window with bars and maps mouse coordinates back to screen pixels.
-  SDL_RenderSetLogicalSize(renderer_, screenW, screenH);
   return true;
 }
 
@@ -91,6 +91,11 @@ engine::Vector2 Window::ToScreen(float wx, float wy) const {
   const float ox = (float(ww) - float(screenW_) * scale) * 0.5f, oy = (float(wh) - float(screenH_) * scale) * 0.5f;
   const float sx = (wx - ox) / scale, sy = (wy - oy) / scale;
   return {sx, float(screenH_) - sy};
+}
+
+engine::Vector2 Window::MouseToScreen(int wx, int wy) const {
+  const engine::Vector2 p = ToScreen(float(wx), float(wy));
+  return {p.x, p.y - 1};  // the pixel row under the pointer, as rows count from 0 at the bottom
 }
 
 int Window::FingerSlot(std::int64_t id, bool allocate) {
@@ -127,7 +132,7 @@ bool Window::PumpEvents() {
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        InputSource::MovePointer({float(e.motion.x), float(screenH_ - 1 - e.motion.y)});
+        InputSource::MovePointer(MouseToScreen(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -135,7 +140,7 @@ bool Window::PumpEvents() {
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                            : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
         if (button < 0) break;
-        InputSource::MovePointer({float(e.button.x), float(screenH_ - 1 - e.button.y)});
+        InputSource::MovePointer(MouseToScreen(e.button.x, e.button.y));
         InputSource::SetButton(button, e.type == SDL_MOUSEBUTTONDOWN);
         break;
       }
@@ -162,30 +167,121 @@ bool Window::PumpEvents() {
   return true;
 }
 
+namespace {
+
+// Whether the surface holds 32-bit pixels laid out as the frame's (alpha, if any, ignored).
+bool SameLayout(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+}
+
+// The frame's pixels as an SDL surface (no copy), copied without blending.
+SDL_Surface* WrapFrame(const engine::Frame& frame) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.argb.data()), frame.width,
+                                                      frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return s;
+}
+
+}  // namespace
+
 void Window::Present(const engine::Frame& frame) {
-  if (!renderer_ || frame.width <= 0 || frame.height <= 0) return;
-  if (!texture_ || texW_ != frame.width || texH_ != frame.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-    texW_ = frame.width;
-    texH_ = frame.height;
-    if (!texture_) {
-      engine::Log::Error(std::string("Window: cannot create the frame texture: ") + SDL_GetError());
-      return;
-    }
-    SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
+  if (!window_ || frame.width <= 0 || frame.height <= 0 ||
+      frame.argb.size() != std::size_t(frame.width) * std::size_t(frame.height))
+    return;
+  if (frame.width != screenW_ || frame.height != screenH_) {
     screenW_ = frame.width;
     screenH_ = frame.height;
     repaint_ = true;
   }
   // A frame that repeats the one on screen is not sent again: an idle window costs next to nothing.
   if (!repaint_ && engine::Renderer::lastFrameUnchanged()) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
+  if (!target) {
+    engine::Log::Error(std::string("Window: cannot reach the window's surface: ") + SDL_GetError());
+    return;
+  }
+  if (target->w != frame.width || target->h != frame.height) {
+    PresentScaled(frame, target);
+    return;
+  }
+  const bool whole = repaint_ || shown_.size() != frame.argb.size();
   repaint_ = false;
-  SDL_UpdateTexture(texture_, nullptr, frame.argb.data(), frame.width * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (whole) shown_.assign(frame.argb.size(), 0);
+  const std::size_t w = std::size_t(frame.width);
+  const std::uint32_t* now = frame.argb.data();
+  std::uint32_t* was = shown_.data();
+  auto rowDiffers = [&](int y) {
+    return whole || std::memcmp(now + std::size_t(y) * w, was + std::size_t(y) * w, w * 4) != 0;
+  };
+
+  // Bands of changed rows, each sent as the rectangle of its changed columns.
+  rects_.clear();
+  for (int y = 0; y < frame.height;) {
+    if (!rowDiffers(y)) {
+      ++y;
+      continue;
+    }
+    const int y0 = y;
+    std::size_t x0 = w, x1 = 0;
+    for (; y < frame.height && rowDiffers(y); ++y) {
+      const std::uint32_t* a = now + std::size_t(y) * w;
+      const std::uint32_t* b = was + std::size_t(y) * w;
+      std::size_t first = 0, last = w;
+      if (!whole) {
+        while (a[first] == b[first]) ++first;
+        while (a[last - 1] == b[last - 1]) --last;
+      }
+      x0 = std::min(x0, first);
+      x1 = std::max(x1, last);
+    }
+    rects_.push_back({int(x0), y0, int(x1 - x0), y - y0});
+  }
+  if (rects_.empty()) return;
+
+  const bool locked = SDL_MUSTLOCK(target);
+  if (locked && SDL_LockSurface(target) != 0) return;
+  SDL_Surface* source = SameLayout(target) ? nullptr : WrapFrame(frame);
+  for (const SDL_Rect& r : rects_) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const std::size_t at = std::size_t(y) * w + std::size_t(r.x);
+      std::memcpy(was + at, now + at, std::size_t(r.w) * 4);
+      if (!source)
+        std::memcpy(static_cast<std::uint8_t*>(target->pixels) + std::size_t(y) * std::size_t(target->pitch) +
+                        std::size_t(r.x) * 4,
+                    now + at, std::size_t(r.w) * 4);
+    }
+    presentedPixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
+  }
+  if (locked) SDL_UnlockSurface(target);
+  if (source) {
+    // A display of another pixel layout: SDL converts the changed rectangles.
+    for (SDL_Rect r : rects_) {
+      SDL_Rect to = r;
+      SDL_BlitSurface(source, &r, target, &to);
+    }
+    SDL_FreeSurface(source);
+  }
+  if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) != 0)
+    engine::Log::Error(std::string("Window: cannot show the frame: ") + SDL_GetError());
+}
+
+void Window::PresentScaled(const engine::Frame& frame, SDL_Surface* target) {
+  // A window resized away from the screen's size: the frame scaled to fit, with black bars.
+  repaint_ = false;
+  shown_.clear();  // the next frame at the window's size is sent whole
+  const float scale = std::min(float(target->w) / float(frame.width), float(target->h) / float(frame.height));
+  SDL_Rect to{0, 0, std::max(1, int(float(frame.width) * scale)), std::max(1, int(float(frame.height) * scale))};
+  to.x = (target->w - to.w) / 2;
+  to.y = (target->h - to.h) / 2;
+  SDL_Surface* source = WrapFrame(frame);
+  if (!source) return;
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (SDL_BlitScaled(source, nullptr, target, &to) != 0)
+    engine::Log::Error(std::string("Window: cannot scale the frame: ") + SDL_GetError());
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window_);
+  presentedPixels_ += std::uint64_t(target->w) * std::uint64_t(target->h);
 }
 
 void Window::OpenLink(const std::string& url) {

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: shows the screen-size frame scaled into the window with bars that keep its
 // aspect, turns mouse and touch events into the engine's input source (in screen pixels, origin
-// bottom-left) and reports when the player closes it.
+// bottom-left) and reports when the player closes it. Frames go straight into the window's own
+// surface, and only the rows that changed since the last one are sent to the display.
 #include <SDL.h>
 
 #include <cstdint>
@@ -31,8 +32,10 @@ class Window {
   bool isOpen() const { return window_ != nullptr; }
   // Handles pending events; false once the window has been closed.
   bool PumpEvents();
-  // Shows the frame, unless it repeats the one already shown.
+  // Shows the frame, unless it repeats the one already shown; sends only the changed rows.
   void Present(const engine::Frame& frame);
+  // Pixels sent to the display so far by Present (for measuring what a frame costs the display).
+  std::uint64_t presentedPixels() const { return presentedPixels_; }
   // The display's refresh rate in Hz, 0 when unknown.
   int refreshRate() const;
   // Opens web links in the system browser; other schemes (store links) are only logged.
@@ -40,14 +43,16 @@ class Window {
 
  private:
   engine::Vector2 ToScreen(float windowX, float windowY) const;  // window pixels -> screen pixels
+  engine::Vector2 MouseToScreen(int windowX, int windowY) const;
   int FingerSlot(std::int64_t sdlFinger, bool allocate);
+  void PresentScaled(const engine::Frame& frame, SDL_Surface* target);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texW_ = 0, texH_ = 0;
   int screenW_ = 0, screenH_ = 0;
   bool repaint_ = true;
+  std::vector<std::uint32_t> shown_;  // the frame last sent, to find the rows that changed
+  std::vector<SDL_Rect> rects_;
+  std::uint64_t presentedPixels_ = 0;
   std::vector<std::int64_t> fingers_;  // slot -> SDL finger id (0 = free)
   std::vector<bool> fingerUsed_;
 };
