@@ -991,6 +991,10 @@ void AddStudio(Catalog& c) {
     Pen q{p.cr, 5};
     SidePanel(q, w, h);
   });
+  c.Add("Sprites/MakingScene/SideView/PanelSlim", 250, 1130, [](Pen& p, int w, int h) {
+    Pen q{p.cr, 5};
+    SidePanel(q, w, h);
+  });
   c.Add("Sprites/MakingScene/Bg/" + NumberName(1), 1080, 1920, [](Pen& p, int w, int h) {
     Pen q{p.cr, 4};
     SpaRoom(q, w, h);

@@ -90,10 +90,11 @@ void BuildMainScene() {
 
   // The side view's strip at the right edge, between the stage buttons and the settings button. Its
   // edges hang on anchors, so that a banner moving its top offset keeps the gap below the settings.
+  // It is narrow enough to leave the right eye and cheek in view while their colours are chosen.
   RectTransform* side = RectTransform::Create("SideViewPlace", canvas);
   side->SetAnchors({1, 610.0f / 1920}, {1, 1740.0f / 1920});
   side->SetPivot({1, 0.5f});
-  side->SetSizeDelta({340, 0});
+  side->SetSizeDelta({250, 0});
   parts.sideViewPlace = side;
   parts.brushLayer = Fill(canvas, "BrushLayer");
 

@@ -221,7 +221,7 @@ void BuildMakeupStudio(MainSceneParts& parts) {
 
   // The side view: a glossy panel at the screen's side holding the scrolling colour panel.
   RectTransform* sideRt = Stretch("SideView", parts.sideViewPlace.get());
-  Picture(sideRt, "Sprites/MakingScene/SideView/Panel");
+  Picture(sideRt, "Sprites/MakingScene/SideView/PanelSlim");
   auto* group = sideRt->gameObject()->AddComponent<engine::CanvasGroup>();
   auto* view = sideRt->gameObject()->AddComponent<SideViewObj>();
   auto* animator = sideRt->gameObject()->AddComponent<engine::Animator>();
