@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 #include <unordered_map>
 
 namespace engine {
@@ -75,15 +78,112 @@ TexelRect Visible(const std::uint8_t* rgba, int width, TexelRect r) {
   return out.empty() ? TexelRect{} : out;
 }
 
+bool Inside(TexelRect a, TexelRect b) {
+  return !b.empty() && a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+}
+
 TexelRect Union(TexelRect a, TexelRect b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// One row of n RGBA texels -> premultiplied ARGB32 (as a 32-bit word: alpha in the top byte).
+void ConvertRowPlain(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
+  for (std::size_t x = 0; x < n; ++x) {
+    const std::uint32_t a = src[4 * x + 3];
+    const std::uint32_t cr = Mul255(src[4 * x], a), cg = Mul255(src[4 * x + 1], a), cb = Mul255(src[4 * x + 2], a);
+    dst[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
+  }
+}
+
+#if defined(__SSE2__)
+// Two texels' channels in 16-bit lanes, premultiplied with the same rounding as Mul255, then put in
+// B, G, R, A byte order. t = c * a + 128 stays below 65536, and so does t + (t >> 8).
+inline __m128i PremultiplyPair(__m128i texels, __m128i alphaAt255) {
+  // Each texel's alpha in its four lanes, then 255 in the alpha lane itself so alpha stays as it is.
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  a = _mm_or_si128(a, alphaAt255);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(texels, a), _mm_set1_epi16(128));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+void ConvertRowSse2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaAt255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i alphaMask = _mm_set1_epi32(int(0xFF000000u));
+  std::size_t x = 0;
+  for (; x + 4 <= n; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * x));
+    const __m128i alpha = _mm_and_si128(v, alphaMask);
+    __m128i out;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+      // Opaque texels only need their red and blue swapped.
+      out = _mm_or_si128(_mm_and_si128(v, _mm_set1_epi32(int(0xFF00FF00u))),
+                         _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), _mm_set1_epi32(0xFF)),
+                                      _mm_and_si128(_mm_slli_epi32(v, 16), _mm_set1_epi32(0x00FF0000))));
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+      out = zero;  // fully transparent: 0 whatever the colour
+    } else {
+      out = _mm_packus_epi16(PremultiplyPair(_mm_unpacklo_epi8(v, zero), alphaAt255),
+                             PremultiplyPair(_mm_unpackhi_epi8(v, zero), alphaAt255));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+  }
+  ConvertRowPlain(src + 4 * x, dst + x, n - x);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define NOLU_HAVE_AVX2_ROW 1
+// As PremultiplyPair, four texels at a time (each 128-bit half on its own, as the shuffles work).
+__attribute__((target("avx2"))) inline __m256i PremultiplyQuad(__m256i texels, __m256i alphaAt255) {
+  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  a = _mm256_or_si256(a, alphaAt255);
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(texels, a), _mm256_set1_epi16(128));
+  t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+__attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaAt255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
+  std::size_t x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
+    const __m256i alpha = _mm256_and_si256(v, alphaMask);
+    __m256i out;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+      out = _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi32(int(0xFF00FF00u))),
+                            _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 16), _mm256_set1_epi32(0xFF)),
+                                            _mm256_and_si256(_mm256_slli_epi32(v, 16), _mm256_set1_epi32(0x00FF0000))));
+    } else if (_mm256_testz_si256(alpha, alpha)) {
+      out = zero;
+    } else {
+      out = _mm256_packus_epi16(PremultiplyQuad(_mm256_unpacklo_epi8(v, zero), alphaAt255),
+                                PremultiplyQuad(_mm256_unpackhi_epi8(v, zero), alphaAt255));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+  }
+  ConvertRowSse2(src + 4 * x, dst + x, n - x);
+}
+#endif
+
+// The widest form this processor runs, chosen once.
+void ConvertRow(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
+#if defined(NOLU_HAVE_AVX2_ROW)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return ConvertRowAvx2(src, dst, n);
+#endif
+  ConvertRowSse2(src, dst, n);
+}
+#else
+void ConvertRow(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) { ConvertRowPlain(src, dst, n); }
+#endif
+
 // The texels [x0, x1) x [y0, y1) of RGBA rows from the bottom -> premultiplied ARGB32 rows from the
-// top. The plain loop has no branch per pixel, so the
-// compiler runs it on vector lanes; Mul255 by 255 is exact, so opaque pixels need no case of their own.
+// top. Mul255 by 255 is exact, so opaque texels come out as they went in, only reordered.
 void Convert(const std::uint8_t* rgba, int width, int height, TexelRect r, Color32 tint, unsigned char* out, int stride) {
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
   const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
@@ -99,11 +199,7 @@ void Convert(const std::uint8_t* rgba, int width, int height, TexelRect r, Color
         dst[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
       }
     } else {
-      for (std::size_t x = 0; x < n; ++x) {
-        const std::uint32_t a = src[4 * x + 3];
-        const std::uint32_t cr = Mul255(src[4 * x], a), cg = Mul255(src[4 * x + 1], a), cb = Mul255(src[4 * x + 2], a);
-        dst[x] = (a << 24) | (cr << 16) | (cg << 8) | cb;
-      }
+      ConvertRow(src, dst, n);
     }
   }
 }
@@ -156,7 +252,7 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint, Te
                                          changed.y1 - changed.y0);
       c.convertedTexels += std::uint64_t(changed.x1 - changed.x0) * std::uint64_t(changed.y1 - changed.y0);
       ++c.conversions;
-      if (!e.opaque) e.content = Union(e.content, Visible(rgba.data(), w, changed));
+      if (!e.opaque && !Inside(changed, e.content)) e.content = Union(e.content, Visible(rgba.data(), w, changed));
     }
     e.version = texture.uploadVersion();
     if (content) *content = e.content;

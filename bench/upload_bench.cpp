@@ -1,0 +1,97 @@
+// What a painted canvas costs the frame: a 64 x 64 rectangle of a 1024 x 1024 canvas changed, sent
+// with ApplyRawTextureData and brought into the renderer's surface, against one plain copy of the
+// same rectangle's rows (the yardstick). The paint is a stroke's round stamp (transparent corners,
+// an opaque middle, a soft edge), a solid opaque square, or a translucent wash. The ratio counter is
+// this run's median over the copy's median, both measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/render/TextureSurfaces.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSize = 1024, kSide = 64;
+
+enum Paint { kStamp, kOpaque, kWash };
+
+// The rectangle's texels as the paint leaves them, varied by k so every upload changes something.
+void PaintRect(std::vector<std::uint8_t>& px, int x0, int y0, Paint paint, int k) {
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t* p = px.data() + (std::size_t(y0 + y) * kSize + std::size_t(x0 + x)) * 4;
+      const float dx = float(x) - 31.5f, dy = float(y) - 31.5f, d = std::sqrt(dx * dx + dy * dy);
+      std::uint8_t a = 255;
+      if (paint == kWash) a = 150;
+      if (paint == kStamp) a = d > 32 ? 0 : (d > 26 ? std::uint8_t((32 - d) / 6 * 255) : 255);
+      p[0] = std::uint8_t(200 + k), p[1] = std::uint8_t(60 + x), p[2] = std::uint8_t(120 + y), p[3] = a;
+    }
+}
+
+double Median(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Median of one plain copy of a 64 x 64 rectangle's rows between two canvas-sized buffers.
+double CopyMedianNs(const std::vector<std::uint8_t>& from, std::vector<std::uint8_t>& to) {
+  std::vector<double> times;
+  for (int k = 0; k < 4000; ++k) {
+    const std::size_t x0 = std::size_t(64 + (k * 37) % 800), y0 = std::size_t(64 + (k * 53) % 800);
+    const auto start = Clock::now();
+    for (std::size_t y = y0; y < y0 + kSide; ++y)
+      std::memcpy(to.data() + (y * kSize + x0) * 4, from.data() + (y * kSize + x0) * 4, kSide * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+    times.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+  }
+  return Median(times);
+}
+
+void BM_PaintedRectUpload(benchmark::State& state) {
+  const Paint paint = Paint(state.range(0));
+  auto tex = std::make_shared<Texture2D>(kSize, kSize);
+  std::vector<std::uint8_t> canvas(std::size_t(kSize) * kSize * 4, 0);
+  if (!tex->LoadRawTextureData(canvas)) state.SkipWithError("load refused");
+  tex->Apply(false);
+  TextureSurfaces::Clear();
+  TextureSurfaces::Get(*tex);
+  std::vector<std::uint8_t> spare(canvas.size(), 1);
+  const double copyNs = CopyMedianNs(canvas, spare);
+
+  std::vector<double> times, applies;
+  int k = 0;
+  for (auto _ : state) {
+    const int x0 = 64 + (k * 37) % 800, y0 = 64 + (k * 53) % 800;
+    ++k;
+    PaintRect(canvas, x0, y0, paint, k);  // outside the timed part, which the counters report
+    const auto start = Clock::now();
+    if (!tex->ApplyRawTextureData(canvas, {x0, y0, x0 + kSide, y0 + kSide})) state.SkipWithError("upload refused");
+    const auto applied = Clock::now();
+    benchmark::DoNotOptimize(TextureSurfaces::Get(*tex));
+    const auto end = Clock::now();
+    times.push_back(std::chrono::duration<double, std::nano>(end - start).count());
+    applies.push_back(std::chrono::duration<double, std::nano>(applied - start).count());
+  }
+  const double ns = Median(times);
+  state.counters["upload_ns"] = ns;
+  state.counters["apply_ns"] = Median(applies);
+  state.counters["copy_ns"] = copyNs;
+  state.counters["ratio"] = copyNs > 0 ? ns / copyNs : 0;
+  state.SetLabel(paint == kStamp ? "round stamp" : paint == kOpaque ? "opaque square" : "translucent wash");
+}
+BENCHMARK(BM_PaintedRectUpload)->Arg(kStamp)->Arg(kOpaque)->Arg(kWash)->Iterations(4000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
