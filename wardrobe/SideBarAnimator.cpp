@@ -42,10 +42,10 @@ void SideBarAnimator::Start() {
 void SideBarAnimator::OnEnable() {
   if (!_ohBtn) return;
   SetPicture(_ohBtn.get(), _OHBtnSp, 1);
-  // The button rides on the panel's outer edge while it is open.
+  // The button rides on the panel's outer edge while it is open, at the height it had.
   engine::Transform* button = _ohBtn->transform();
   engine::RectTransform* panel = RectOf(this);
-  button->SetParent(transform(), false);
+  button->SetParent(transform(), true);
   if (panel) {
     const engine::Vector3 p = button->localPosition();
     button->SetLocalPosition({panel->rect().xMin() + kOHBtnX, p.y, p.z});

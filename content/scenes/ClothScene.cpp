@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/GirlHolder.h"
 #include "shell/ResolutionFix.h"
 #include "studio/ColorButton.h"
 #include "studio/DownToolBar_Checker.h"
@@ -27,6 +28,7 @@
 #include "wardrobe/ClothCanvas.h"
 #include "wardrobe/ClothIconCreator.h"
 #include "wardrobe/CompleteBtn_Checker.h"
+#include "wardrobe/DollFraming.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
 #include "slots/SlidePannel.h"
@@ -210,19 +212,25 @@ void BuildClothScene() {
   // Everything that hangs from the top edge moves below a banner.
   RectTransform* top = Fill(canvas, "TopPanel");
 
-  // The side panel's place at the right edge; it slides away while a thumbnail is taken.
+  // The side panel's place at the right edge, the full height of the top panel so that it rests at
+  // the local height the save slides it back to after a thumbnail; the panel keeps clear of the
+  // stage buttons and the settings button inside it.
   RectTransform* slider = RectTransform::Create("SidePanelPlace", top);
   slider->SetAnchors({1, 0}, {1, 1});
   slider->SetPivot({1, 0.5f});
   slider->SetSizeDelta({kPanelWidth + 40, 0});
-  slider->SetOffsetMin({slider->offsetMin().x, kPanelBottom});
-  slider->SetOffsetMax({0, -kPanelTop});
   slider->gameObject()->AddComponent<SlidePannel>();
+  // The thumbnail camera frames the doll in the middle: she steps there while the panels are away.
+  auto* framing = doll.root->gameObject()->AddComponent<DollFraming>();
+  framing->_doll = dynamic_cast<RectTransform*>(doll.holder->transform());
+  framing->_panels = slider;
   RectTransform* panel = RectTransform::Create("SidePanel", slider);
   panel->SetAnchors({1, 0}, {1, 1});
   panel->SetPivot({1, 0.5f});
   panel->SetSizeDelta({kPanelWidth, 0});
-  panel->SetAnchoredPosition({kPanelOut, 0});
+  panel->SetOffsetMin({panel->offsetMin().x, kPanelBottom});
+  panel->SetOffsetMax({panel->offsetMax().x, -kPanelTop});
+  panel->SetAnchoredPosition({kPanelOut, panel->anchoredPosition().y});
   Picture(Fill(panel, "Frame"), "Sprites/MakingScene/SideView/Panel");
   // The header: a hanger over a ribbon lettered with the wardrobe's name.
   Picture(Rect("Hanger", panel, {0, -14}, {140, 105}, {0.5f, 1}), "Sprites/ClothScene/Hanger");
@@ -246,7 +254,8 @@ void BuildClothScene() {
   wardrobe->_HairTarget = doll.hair;
 
   // The open/hide tab: at the panel's edge while it is open, at the screen's edge once closed.
-  engine::Button* tab = IconButton("OHButton", slider, {SideBarAnimator::kOHBtnX, 0}, 110, "Sprites/MakingScene/SideView/OpenHide_Open");
+  engine::Button* tab = IconButton("OHButton", slider, {SideBarAnimator::kOHBtnX, (kPanelBottom - kPanelTop) / 2}, 110,
+                                   "Sprites/MakingScene/SideView/OpenHide_Open");
   RectOf(tab)->SetSizeDelta({110, 160});
   auto* tabMarker = tab->gameObject()->AddComponent<OHBtnChecker>();
   tab->gameObject()->SetActive(false);

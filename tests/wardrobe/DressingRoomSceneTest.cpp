@@ -2,15 +2,18 @@
 // in it, and the dressing-room canvas.
 #include "DressingRoomFixture.h"
 
+#include "engine/assets/Png.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQueries.h"
 #include "services/AdsManager.h"
 #include "shell/GirlHolder.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SkinChecker.h"
 #include "slots/SlidePannel.h"
+#include "slots/SlotStore.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingStairBtn.h"
@@ -124,6 +127,49 @@ TEST_F(DressingRoom, CompleteButtonOpensTheSavePanelAndTheBannerPushesThePanelsD
   for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, -height);
   canvas->OnLoadedBanner(false);
   for (auto& rt : canvas->bannerChangeTransforms) EXPECT_FLOAT_EQ(rt->offsetMax().y, 0);
+}
+
+// The saved thumbnail shows the doll in the middle of the picture, although on screen she stands
+// beside the side panel; once the panels are back, so is she, and the side panel is where it was.
+TEST_F(DressingRoom, ThumbnailFramesTheDollInTheMiddle) {
+  Open(M::SHIRT);
+  engine::GameObject* panel = menu->_siedbar->gameObject();
+  const std::optional<engine::Rect> panelBefore = engine::UiQueries::ScreenRect(*panel);
+  ASSERT_TRUE(panelBefore);
+  GirlHolder* doll = engine::FindObjectOfType<GirlHolder>();
+  ASSERT_NE(doll, nullptr);
+  auto* dollRt = dynamic_cast<engine::RectTransform*>(doll->transform());
+  const float beside = dollRt->anchoredPosition().x;
+  ASSERT_LT(beside, -50) << "she stands left of the side panel";
+  Slot(13)->SetEnabled(false);  // without the background only the doll differs from the camera's colour
+  engine::GameObject* camGo = engine::GameObject::FindWithTag("CharacterCamera");
+  ASSERT_NE(camGo, nullptr);
+  const engine::Color bg = camGo->GetComponent<engine::Camera>()->backgroundColor;
+  const int clear[3] = {int(bg.r * 255 + 0.5f), int(bg.g * 255 + 0.5f), int(bg.b * 255 + 0.5f)};
+
+  SaveLoadMgr* slots = SaveLoadMgr::GetInst();
+  slots->_SaveIdx = 1;
+  slots->SaveXml(0);
+  app->RunSeconds(1.6f);
+  EXPECT_FALSE(slots->IsSaving());
+  auto png = engine::DecodePngFile(slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, 1));
+  ASSERT_TRUE(png);
+  int left = png->width, right = -1;
+  for (int y = 0; y < png->height; ++y)
+    for (int x = 0; x < png->width; ++x) {
+      const std::uint8_t* p = &png->rgba[std::size_t(y * png->width + x) * 4];
+      if (std::abs(p[0] - clear[0]) + std::abs(p[1] - clear[1]) + std::abs(p[2] - clear[2]) > 12)
+        left = std::min(left, x), right = std::max(right, x);
+    }
+  ASSERT_GE(right, left) << "no doll in the thumbnail";
+  EXPECT_NEAR((left + right) / 2.0, png->width / 2.0, png->width * 0.03) << "doll spans " << left << " to " << right;
+
+  app->RunSeconds(1.0f);
+  EXPECT_FLOAT_EQ(dollRt->anchoredPosition().x, beside) << "back beside the panel once the panels return";
+  const std::optional<engine::Rect> panelAfter = engine::UiQueries::ScreenRect(*panel);
+  ASSERT_TRUE(panelAfter);
+  EXPECT_NEAR(panelAfter->y, panelBefore->y, 1);
+  EXPECT_NEAR(panelAfter->x, panelBefore->x, 1);
 }
 
 TEST_F(DressingRoom, SavedDesignOpenedFromAnotherSceneIsRestoredOnceTheWardrobeIsUp) {
