@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <cmath>
 #include <filesystem>
@@ -99,12 +101,15 @@ void BM_StudioSoapFrame(benchmark::State& state) {
     total.push_back(Ms(t0, t2) + Ms(t3a, t3));
     step.push_back(Ms(t0, t1));
     canvas.push_back(Ms(t1, t2));
+    if (std::getenv("NOLU_BENCH_TRACE"))
+      std::fprintf(stderr, "frame %zu canvas %.3f ms render %.3f ms\n", total.size(), Ms(t1, t2), Ms(t3a, t3));
     render.push_back(Ms(t3a, t3));
   }
   const double frameMs = Median(total);
   state.counters["frame_ms"] = frameMs;
   state.counters["step_ms"] = Median(step);
   state.counters["canvas_ms"] = Median(canvas);
+  state.counters["canvas_max_ms"] = canvas.empty() ? 0 : *std::max_element(canvas.begin(), canvas.end());
   state.counters["upload_texels"] = Median(area);
   state.counters["render_ms"] = Median(render);
   state.counters["upload_frames_pct"] = 100.0 * uploads / std::max<std::size_t>(1, total.size());

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureSurfaces.h"
 #include "engine/tween/Tween.h"
 #include "sdk/Services.h"
 #include "engine/ui/Button.h"
@@ -103,6 +105,8 @@ void BM_DressingRoomFrame(benchmark::State& state) {
   engine::Frame frame;
   std::vector<double> total, step, render;
   int frameNo = 0, tweening = 0;
+  // NOLU_BENCH_TRACE=1 prints each frame's render time, kept calls and converted texels.
+  const bool trace = std::getenv("NOLU_BENCH_TRACE") != nullptr;
   for (auto _ : state) {
     if (frameNo++ % 18 == 0) {
       const int idx = 1 + (frameNo / 18) % 4;
@@ -111,8 +115,12 @@ void BM_DressingRoomFrame(benchmark::State& state) {
     const auto t0 = Clock::now();
     app.Step(1.0f / 60);
     const auto t1 = Clock::now();
+    const auto texels0 = TextureSurfaces::convertedTexels();
     Renderer::RenderFrame(frame);
     const auto t2 = Clock::now();
+    if (trace)
+      std::fprintf(stderr, "frame %d render %.2f ms kept %zu converted %llu\n", frameNo, t2 - t1, Renderer::keptCalls(),
+                   static_cast<unsigned long long>(TextureSurfaces::convertedTexels() - texels0));
     tweening += Tweens::activeCount() > 0 ? 1 : 0;
     total.push_back(t2 - t0);
     step.push_back(t1 - t0);

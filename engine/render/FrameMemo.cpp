@@ -11,6 +11,8 @@ void FrameMemo::Begin(std::uint32_t* pixels, int width, int height, bool reuse) 
   height_ = height;
   current_.clear();
   spoiled_frame_ = false;
+  matched_ = 0;
+  prefixMatching_ = true;
   skipping_ = reuse && keptCount_ > 0 && keptWidth_ == width && keptHeight_ == height;
   if (!reuse) keepAt_ = 0;
 }
@@ -24,17 +26,36 @@ bool FrameMemo::Admit(std::uint64_t signature) {
       spoiled_frame_ = true;
       return false;
     }
+    matched_ = index + 1;
     if (index + 1 == keptCount_) {
       std::memcpy(pixels_, kept_.data(), kept_.size() * sizeof(std::uint32_t));
       skipping_ = false;
     }
     return false;
   }
+  // Drawing: the picture so far is kept as soon as the calls stop matching the last frame's, rather
+  // than a frame later, so a change settles in two frames instead of three.
+  if (prefixMatching_ && (previous_.size() <= index || signature != previous_[index] || (signature & kUnknownBit))) {
+    prefixMatching_ = false;
+    if (index > keptCount_ && index > 1) Keep(index);
+  }
   if (index == keepAt_ && index > keptCount_) Keep(index);
   return true;
 }
 
 void FrameMemo::Keep(std::size_t count) {
+  if (keptCount_ > 0 && keptCount_ < count && keptWidth_ == width_ && keptHeight_ == height_) {
+    // Between the shallowest and the newest, the middle level goes first.
+    if (shallow_.size() >= kLevels) {
+      spare_.swap(shallow_[1].pixels);
+      shallow_.erase(shallow_.begin() + 1);
+    }
+    shallow_.push_back({keptCount_, std::move(kept_)});
+    kept_.swap(spare_);
+    spare_.clear();
+  } else {
+    shallow_.clear();
+  }
   kept_.assign(pixels_, pixels_ + std::size_t(width_) * std::size_t(height_));
   keptCount_ = count;
   keptWidth_ = width_;
@@ -47,9 +68,22 @@ bool FrameMemo::End() {
   skipping_ = false;
   if (spoiled_frame_) {
     ++spoiled_;
-    keptCount_ = 0;
-    kept_.clear();
     unchanged_ = false;
+    keepAt_ = 0;
+    // Calls up to the mismatch matched the last frame, so the shallower picture still stands.
+    while (!shallow_.empty() && shallow_.back().count > matched_) {
+      spare_.swap(shallow_.back().pixels);
+      shallow_.pop_back();
+    }
+    spare_.swap(kept_);
+    if (!shallow_.empty()) {
+      kept_.swap(shallow_.back().pixels);
+      keptCount_ = shallow_.back().count;
+      shallow_.pop_back();
+    } else {
+      keptCount_ = 0;
+      kept_.clear();
+    }
     return true;
   }
   if (keepAt_ == current_.size() && keepAt_ > keptCount_) Keep(keepAt_);
@@ -69,6 +103,8 @@ void FrameMemo::Reset() {
   current_.clear();
   kept_.clear();
   keptCount_ = 0;
+  shallow_.clear();
+  spare_.clear();
   keepAt_ = 0;
   skipping_ = spoiled_frame_ = unchanged_ = false;
 }

@@ -7,7 +7,9 @@
 // ones they are skipped; when all have matched the kept picture is copied in and drawing goes on. A
 // kept call that no longer matches spoils the frame, which the renderer then draws again from scratch
 // (End returns true). The first calls that matched over two frames are kept, taken when the next frame
-// reaches them.
+// reaches them. When the kept picture grows, the one it replaces is held as well: a frame spoiled
+// beyond that shallower point is drawn again from it (End says so by keptCalls() > 0) rather than
+// from scratch, so a change near the top of the picture costs only the calls after it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,7 +25,8 @@ class FrameMemo {
   bool Admit(std::uint64_t signature);
   // A drawing call whose effect has no signature: it never matches.
   bool AdmitUnknown() { return Admit(kUnknownBit | ++unknowns_); }
-  // Ends the frame; true when it was spoiled and must be drawn again with reuse off.
+  // Ends the frame; true when it was spoiled and must be drawn again: with reuse on while
+  // keptCalls() > 0 (from the shallower picture), else with reuse off.
   bool End();
   // Forgets the kept picture and calls.
   void Reset();
@@ -44,6 +47,16 @@ class FrameMemo {
   std::vector<std::uint32_t> kept_;
   std::size_t keptCount_ = 0;  // calls whose effect kept_ holds (0: nothing kept)
   int keptWidth_ = 0, keptHeight_ = 0;
+  // Kept pictures the current one grew from (same size), shallowest first: at most kLevels.
+  struct Level {
+    std::size_t count = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  static constexpr std::size_t kLevels = 2;
+  std::vector<Level> shallow_;
+  std::vector<std::uint32_t> spare_;    // a dropped picture's buffer, reused by the next one
+  std::size_t matched_ = 0;             // calls of this frame that matched the last one's
+  bool prefixMatching_ = true;          // every call so far matched the last frame's
   std::size_t keepAt_ = 0;     // take the picture when this many calls have been drawn (0: no)
   bool skipping_ = false, spoiled_frame_ = false, unchanged_ = false;
   std::uint64_t unknowns_ = 0;

@@ -186,12 +186,14 @@ void RenderScreen(Frame& out, const Camera* only) {
   }
   if (!memo || !memo->skipping()) std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
   DrawScreen(out, only, memo);
-  if (memo && memo->End()) {
-    std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
-    memo->Begin(out.argb.data(), w, h, false);
+  // A spoiled frame is drawn again, from the shallower kept picture when the memo still has one for
+  // the calls that matched, else from scratch.
+  for (int attempt = 0; memo && memo->End() && attempt < 2; ++attempt) {
+    const bool reuse = attempt == 0;
+    memo->Begin(out.argb.data(), w, h, reuse);
     memo->Admit(Signature().Add('F').Add(w).Add(h).value());
+    if (!memo->skipping()) std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
     DrawScreen(out, only, memo);
-    memo->End();
   }
   if (memo) S().memoFrame = out.argb.data();
 }
