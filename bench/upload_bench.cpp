@@ -92,6 +92,32 @@ void BM_PaintedRectUpload(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedRectUpload)->Arg(kStamp)->Arg(kOpaque)->Arg(kWash)->Iterations(4000);
 
+// The same upload after the texture's bytes were reached for writing (rawData, as a save copies a
+// layer), which once made the next rectangle upload send and convert the whole picture.
+void BM_RectUploadAfterBytesReached(benchmark::State& state) {
+  auto tex = std::make_shared<Texture2D>(kSize, kSize);
+  std::vector<std::uint8_t> canvas(std::size_t(kSize) * kSize * 4, 0);
+  if (!tex->LoadRawTextureData(canvas)) state.SkipWithError("load refused");
+  tex->Apply(false);
+  TextureSurfaces::Clear();
+  TextureSurfaces::Get(*tex);
+  std::vector<double> times;
+  std::vector<std::uint8_t> saved;
+  int k = 0;
+  for (auto _ : state) {
+    const int x0 = 64 + (k * 37) % 800, y0 = 64 + (k * 53) % 800;
+    ++k;
+    PaintRect(canvas, x0, y0, kStamp, k);
+    saved = tex->rawData();  // untimed: the copy a save makes
+    const auto start = Clock::now();
+    if (!tex->ApplyRawTextureData(canvas, {x0, y0, x0 + kSide, y0 + kSide})) state.SkipWithError("upload refused");
+    benchmark::DoNotOptimize(TextureSurfaces::Get(*tex));
+    times.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+  }
+  state.counters["upload_us"] = Median(times) / 1000.0;
+}
+BENCHMARK(BM_RectUploadAfterBytesReached)->Iterations(200);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -64,6 +64,42 @@ void ToRGBA(const std::vector<std::uint8_t>& src, TextureFormat f, std::vector<s
   }
 }
 
+TexelRect Union(TexelRect a, TexelRect b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Writes the texels of rect from RGBA rows `from` into `to` (both whole pictures of one width).
+void CopyRectRows(std::span<const std::uint8_t> from, TexelRect rect, int width, std::vector<std::uint8_t>& to) {
+  const std::size_t rowBytes = std::size_t(width) * 4;
+  const std::size_t offset = std::size_t(rect.x0) * 4, count = std::size_t(rect.x1 - rect.x0) * 4;
+  if (count == rowBytes) {
+    // Whole rows are one block.
+    const std::size_t at = std::size_t(rect.y0) * rowBytes;
+    std::memcpy(to.data() + at, from.data() + at, std::size_t(rect.y1 - rect.y0) * rowBytes);
+    return;
+  }
+  for (int y = rect.y0; y < rect.y1; ++y)
+    std::memcpy(to.data() + std::size_t(y) * rowBytes + offset, from.data() + std::size_t(y) * rowBytes + offset, count);
+}
+
+// The smallest rectangle holding every texel where two RGBA pictures of one size differ.
+TexelRect Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height) {
+  TexelRect out{width, height, 0, 0};
+  const std::size_t w = std::size_t(width);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* ra = a.data() + std::size_t(y) * w * 4;
+    const std::uint8_t* rb = b.data() + std::size_t(y) * w * 4;
+    if (std::memcmp(ra, rb, w * 4) == 0) continue;
+    std::size_t first = 0, last = w;
+    while (std::memcmp(ra + first * 4, rb + first * 4, 4) == 0) ++first;
+    while (std::memcmp(ra + (last - 1) * 4, rb + (last - 1) * 4, 4) == 0) --last;
+    out = {std::min(out.x0, int(first)), std::min(out.y0, y), std::max(out.x1, int(last)), y + 1};
+  }
+  return out.empty() ? TexelRect{} : out;
+}
+
 std::shared_ptr<Texture2D> MakeSolid(const char* name, Color32 c) {
   auto t = std::make_shared<Texture2D>(4, 4);
   t->name = name;
@@ -271,26 +307,24 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
   }
   rect = {std::max(rect.x0, 0), std::max(rect.y0, 0), std::min(rect.x1, width_), std::min(rect.y1, height_)};
   if (rect.empty()) return true;
-  if (format_ != TextureFormat::RGBA32 || !uploaded_ || data_ != uploaded_) {
-    // Other formats, a first upload, or bytes written since the last one: everything goes, as Apply
-    // sends everything.
+  if (format_ != TextureFormat::RGBA32 || !uploaded_ || uploaded_->size() != expected) {
+    // Other formats or a first upload: everything goes, as Apply sends everything.
     if (!LoadRawTextureData(data)) return false;
     Apply(false);
     return true;
   }
-  // The bytes are the last upload's, so writing the rectangle into them loads and uploads it at once.
-  Bytes& bytes = *data_;
-  const std::size_t rowBytes = std::size_t(width_) * 4;
-  const std::size_t offset = std::size_t(rect.x0) * 4, count = std::size_t(rect.x1 - rect.x0) * 4;
-  if (count == rowBytes) {
-    // Whole rows are one block.
-    const std::size_t at = std::size_t(rect.y0) * rowBytes;
-    std::memcpy(bytes.data() + at, data.data() + at, std::size_t(rect.y1 - rect.y0) * rowBytes);
-  } else {
-    for (int y = rect.y0; y < rect.y1; ++y) {
-      std::memcpy(bytes.data() + std::size_t(y) * rowBytes + offset, data.data() + std::size_t(y) * rowBytes + offset, count);
-    }
+  if (data_ != uploaded_) {
+    // The bytes were reached for writing since the last upload (often only to be read): the
+    // rectangle goes in, and the upload names just the texels that differ from the last one.
+    CopyRectRows(data, rect, width_, *data_);
+    rect = Union(rect, Differences(*data_, *uploaded_, width_, height_));
+    if (uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+    uploaded_ = data_;
+    NoteUpload(rect);
+    return true;
   }
+  // The bytes are the last upload's, so writing the rectangle into them loads and uploads it at once.
+  CopyRectRows(data, rect, width_, *data_);
   NoteUpload(rect);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,40 @@ TEST(TextureSurfaces, RectangleUploadsOfOddPlaceAndWidthKeepTheRest) {
     cairo_surface_t* surface = TextureSurfaces::Get(tex);
     EXPECT_EQ(TextureSurfaces::convertedTexels() - before, std::uint64_t(r.x1 - r.x0) * std::uint64_t(r.y1 - r.y0));
     ExpectSurfaceMatches(tex, surface);
+  }
+}
+
+// Bytes reached for writing since the last upload (rawData, SetPixel): a rectangle upload still
+// names only what differs from that upload, and the surface still shows every change.
+TEST(TextureSurfaces, RectangleUploadAfterTheBytesWereReachedSendsOnlyWhatDiffers) {
+  TextureSurfaces::Clear();
+  Texture2D tex(256, 256);
+  std::vector<std::uint8_t> px = EveryColourAndAlpha();
+  ASSERT_TRUE(tex.LoadRawTextureData(px));
+  tex.Apply(false);
+  ASSERT_NE(TextureSurfaces::Get(tex), nullptr);
+  struct Case {
+    const char* what;
+    bool setPixel;
+    engine::TexelRect expected;
+  } cases[] = {{"only read through rawData", false, {10, 20, 30, 40}}, {"a texel set outside", true, {10, 20, 201, 40}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t version = tex.uploadVersion();
+    std::vector<std::uint8_t> copy = tex.rawData();  // the canvas reads its texture this way
+    if (c.setPixel) {
+      tex.SetPixel(200, 25, engine::Color(0.2f, 0.4f, 0.6f, 1));
+      const std::uint8_t* p = tex.GetRawTextureData().data() + (25 * 256 + 200) * 4;
+      std::copy(p, p + 4, px.data() + (25 * 256 + 200) * 4);
+    }
+    for (int y = 20; y < 40; ++y)
+      for (int x = 10; x < 30; ++x) px[(std::size_t(y) * 256 + x) * 4] ^= 0x5A;
+    ASSERT_TRUE(tex.ApplyRawTextureData(px, {10, 20, 30, 40}));
+    engine::TexelRect changed;
+    EXPECT_TRUE(tex.ChangedSince(version, changed));
+    EXPECT_EQ(changed, c.expected);
+    ExpectSurfaceMatches(tex, TextureSurfaces::Get(tex));
+    EXPECT_TRUE(std::equal(px.begin(), px.end(), tex.uploadedRGBA().begin()));
   }
 }
 
