@@ -236,7 +236,8 @@ void BuildClothScene() {
   Picture(Rect("Hanger", panel, {0, -14}, {140, 105}, {0.5f, 1}), "Sprites/ClothScene/Hanger");
   RectTransform* ribbon = Rect("Ribbon", panel, {0, -122}, {268, 60}, {0.5f, 1});
   Picture(ribbon, "UI/Popup_Header");
-  FitText(AddLocalizedLabel(Stretch("Title", ribbon, {40, 8}, {40, 12}), "Wardrobe", 34, engine::Color::white()), 20, true);
+  // The label sits on the ribbon's body, which fills its upper two thirds.
+  FitText(AddLocalizedLabel(Stretch("Title", ribbon, {40, 18}, {40, 5}), "Wardrobe", 32, engine::Color::white()), 20, true);
   ScrollList list = MakeScrollList("WardrobeList", panel, {0, 0}, {kPanelWidth, 0}, nullptr,
                                    {.vertical = true, .inset = {10, 34}, .padding = {0, 0, 12, 24}, .spacing = 18});
   RectTransform* listRt = RectOf(list.scroll);

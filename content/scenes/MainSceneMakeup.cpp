@@ -193,7 +193,8 @@ void CategoryButtons(MainSceneParts& parts, const engine::Ref<SideViewObj>& view
 void HairColors(MainSceneParts& parts) {
   RectTransform* board = parts.boards[5].get();
   if (!board) return;
-  ScrollList list = MakeScrollList("HairColorList", board, {-50, 10}, {900, 250}, nullptr,
+  // The row spans the board's inner frame, so the colours it scrolls to are cut by the frame's edge.
+  ScrollList list = MakeScrollList("HairColorList", board, {0, 10}, {1020, 250}, nullptr,
                                    {.vertical = false, .inset = {20, 10}, .padding = {20, 20, 10, 10}, .spacing = 28});
   auto* hair = list.scroll->gameObject()->AddComponent<HairColorScrollView>();
   hair->_scroll = list.scroll;
