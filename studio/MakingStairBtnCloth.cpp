@@ -115,7 +115,7 @@ void MakingStairBtn::PrevInDressingRoom() {
     anim->SetBool("isSelect", false);
   }
   SlideBar(_downBar, kBarUp);
-  if (_CompleteBtn) _CompleteBtn->gameObject()->SetActive(false);
+  // The complete button stays: it is the dressing room's only way to save, there from the start.
   _isPrevCheck = false;
 }
 

@@ -117,7 +117,7 @@ TEST_F(StairButtonsCloth, NextOpensTheBackgroundStageAndPreviousClosesItThenGoes
   stairs->Prev_Btn();
   EXPECT_FALSE(stairs->_isPrevCheck);
   EXPECT_FALSE(Anim()->GetBool("isSelect"));
-  EXPECT_FALSE(complete->gameObject()->activeSelf());
+  EXPECT_TRUE(complete->gameObject()->activeSelf()) << "saving stays possible after the background stage";
   EXPECT_TRUE(stairs->_myBtn[1]->gameObject()->activeSelf());
   app.RunFrames(40);
   EXPECT_NEAR(bar->anchoredPosition().y, 89, 1e-3);
