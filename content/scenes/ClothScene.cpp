@@ -291,8 +291,9 @@ void BuildClothScene() {
   Twinkle(completeRt, 90);
   complete->gameObject()->AddComponent<CompleteBtn_Checker>();
   Bind(complete, clothCanvas, &ClothCanvas::OnClickCompleteBtn);
+  // The hint looks like a button too, so it takes taps and hands them to the complete button.
   RectTransform* hint = Rect("SLIcon", completeRt, {78, -70}, {96, 96});
-  Picture(hint, "UI/Icon_Save");
+  AddImage(hint, "UI/Icon_Save");
   Twinkle(hint, 40);
 
   // The stage buttons live on the front-end canvas; the dressing room lends them its background
