@@ -309,6 +309,13 @@ void IntroCanvas::ShowMessageAlert(const std::string& message) {
   if (messageAlertView) messageAlertView->Show(message);
 }
 
+void IntroCanvas::ShowLocalizedAlert(const char* key, const std::string& fallback) {
+  std::string text = fallback;
+  if (LocalizeManager* loc = LocalizeManager::Instance.get())
+    if (std::optional<std::string> t = loc->Localization(key)) text = *t;
+  ShowMessageAlert(text);
+}
+
 void IntroCanvas::SetOhBtnObj(OHBtnChecker* _obj) { _ohbtn = _obj; }
 
 void IntroCanvas::OnLoadedBanner(bool isShow) {

@@ -88,6 +88,8 @@ class IntroCanvas : public engine::Component {
   void ShowAppReviewAlertView();
   void OnClickADVPannel(bool _isActive);
   void ShowMessageAlert(const std::string& message);
+  // The notice of a translation key, or `fallback` when the table has no text for it.
+  void ShowLocalizedAlert(const char* key, const std::string& fallback);
   void SetOhBtnObj(OHBtnChecker* _obj);
   void SetSLChecker(bool _isLoaded) { _checker = _isLoaded; }
   void SetChecker2(bool _check) { _checker2 = _check; }

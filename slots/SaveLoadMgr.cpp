@@ -27,7 +27,6 @@
 #include "services/AdsManager.h"
 #include "services/GameManager.h"
 #include "shell/IntroCanvas.h"
-#include "shell/LocalizeManager.h"
 #include "shell/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -109,10 +108,7 @@ LayerKind KindOf(const FaceMaskChecker* m) {
 }
 
 void Notify(const char* key, const char* english) {
-  std::string text = english;
-  if (LocalizeManager* loc = LocalizeManager::Instance.get())
-    if (std::optional<std::string> t = loc->Localization(key)) text = *t;
-  if (IntroCanvas* canvas = engine::FindObjectOfType<IntroCanvas>(true)) canvas->ShowMessageAlert(text);
+  if (IntroCanvas* canvas = engine::FindObjectOfType<IntroCanvas>(true)) canvas->ShowLocalizedAlert(key, english);
 }
 
 // Opening a design on the title is the other way into the game: the consent and advertising
@@ -175,7 +171,9 @@ void SaveLoadMgr::SaveXml(int) {
       return;
     }
     auto copy = std::make_shared<engine::Texture2D>(tex->width(), tex->height(), tex->format(), false);
-    copy->rawData() = tex->rawData();
+    // Read through the const view: the writable one would split the layer from its last upload.
+    const std::span<const std::uint8_t> bytes = tex->GetRawTextureData();
+    copy->rawData().assign(bytes.begin(), bytes.end());
     _layers.push_back({slotstore::FileName(kind.stem, _SaveIdx), std::move(copy)});
   }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/AdsManager.h"
 #include "shell/IntroCanvas.h"
-#include "shell/LocalizeManager.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "slots/SaveLoadMgr.h"
@@ -157,10 +156,7 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
 }
 
 void HairColorScrollView::ShowLoadAd() const {
-  std::string text = "LoadAd";
-  if (LocalizeManager* loc = LocalizeManager::Instance)
-    if (auto t = loc->Localization("LoadAd")) text = *t;
-  if (worldCanvas) worldCanvas->ShowMessageAlert(text);
+  if (worldCanvas) worldCanvas->ShowLocalizedAlert("LoadAd", "LoadAd");
 }
 
 void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {

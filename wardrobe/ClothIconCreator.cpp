@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "services/AdsManager.h"
 #include "shell/IntroCanvas.h"
-#include "shell/LocalizeManager.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
@@ -504,10 +503,7 @@ void ClothIconCreator::OpenUnlock(M cate, engine::GameObject* obj, int idx) {
 }
 
 void ClothIconCreator::ShowLoadAd() const {
-  std::string text = "LoadAd";
-  if (LocalizeManager* loc = LocalizeManager::Instance)
-    if (auto t = loc->Localization("LoadAd")) text = *t;
-  if (_WorldCanvas) _WorldCanvas->ShowMessageAlert(text);
+  if (_WorldCanvas) _WorldCanvas->ShowLocalizedAlert("LoadAd", "LoadAd");
 }
 
 void ClothIconCreator::OnClick_ADV_OK_Test(M _menu, engine::GameObject* _obj, int _idx, bool) {
