@@ -159,6 +159,8 @@ void HairColorScrollView::Unlock(engine::GameObject* obj, int idx) {
     if (self) self->TestFunc(ref.get(), idx, false);
   });
   unlock.Close();
+  // The colour bought is the colour she wanted: on at once, not at a second tap.
+  Choose(idx);
 }
 
 void HairColorScrollView::OnClick_ADV_No() {

@@ -265,6 +265,11 @@ void ClothIconCreator::Unlock(M menu, engine::GameObject* obj, int idx) {
     });
   }
   unlock.Close();
+  if (!Outfit::IsCategory(menu)) return;
+  // What she bought goes on at once; the tap was before the video, so no second click sound.
+  if (wearing::PlaysParticles(menu) && _particle) _particle->Play();
+  ClearHighlights(menu);
+  Wear(menu, idx, cb);
 }
 
 void ClothIconCreator::OnClick_ADV_No() {
