@@ -241,6 +241,16 @@ void ClothIconCreator::Show(const Outfit& next) {
   outfit = next;
 }
 
+void ClothIconCreator::Dress(const Outfit& next) {
+  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
+    const M cate = static_cast<M>(v);
+    const int slot = SlotOf(cate);
+    if (next[cate].item < 0 || slot >= static_cast<int>(_Targets.size()) || !_Targets[slot]) continue;
+    if (auto sprite = Picture(cate, next[cate].item)) _Targets[slot]->sprite = sprite;
+  }
+  Show(next);
+}
+
 // ---- unlocking
 
 void ClothIconCreator::OnClick_ADV_OK_Test(M _menu, engine::GameObject* _obj, int _idx, bool) {

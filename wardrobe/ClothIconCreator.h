@@ -77,6 +77,10 @@ class ClothIconCreator : public engine::Component {
   void OnClickClothBtn_AllA(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::ALLINONEA, o, i, l, b); }
   void OnClickClothBtn_BG(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::CLOTHBACKGROUND, o, i, l, b); }
 
+  // Dresses the doll in an outfit as a whole (an opened design): shown states, hair, the pictures of
+  // the items it names, and its remembered outfit, nothing of the one before.
+  void Dress(const Outfit& next);
+
   // The unlock dialog's buttons.
   void OnClick_ADV_OK_Test(MENUSELECTOR _menu, engine::GameObject* _obj, int _idx, bool _isLock);
   void OnClick_ADV_No();

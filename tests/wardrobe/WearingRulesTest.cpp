@@ -117,6 +117,28 @@ TEST_F(DressingRoom, ShirtOrShoesDuringAnAllInOneEndItAndKeepTheRememberedOutfit
   EXPECT_EQ(ShownSet(), outfit) << "the outfit from before the first all-in-one, slot by slot";
 }
 
+TEST_F(DressingRoom, AnOutfitDressedAsAWholeLeavesNothingOfTheDollBefore) {
+  // The doll before: hat and glasses, then an all-in-one that remembers them.
+  ASSERT_TRUE(Tap(M::HAT, 2));
+  ASSERT_TRUE(Tap(M::GLASS, 3));
+  ASSERT_TRUE(Tap(M::ALLINONEB, 1));
+  ASSERT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u);
+
+  Outfit opened;
+  opened[M::SHIRT] = {3, false};
+  opened[M::DRESS] = {2, true};
+  opened[M::PET] = {1, true};
+  wardrobe->Dress(opened);
+  EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 2, 10}));
+  EXPECT_EQ(Slot(0)->sprite->name, "04") << "a hidden item keeps its picture for later";
+  EXPECT_EQ(Slot(2)->sprite->name, "03");
+  EXPECT_EQ(wardrobe->outfit, opened);
+
+  ASSERT_TRUE(Tap(M::ALLINONEA, 0));
+  EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 0, 1, 2, 10})) << "the hat and glasses of the doll before stay off";
+  EXPECT_EQ(Slot(0)->sprite->name, "04");
+}
+
 TEST_F(DressingRoom, BackgroundIsHighlightedEvenForItsFirstItem) {
   ASSERT_TRUE(Tap(M::CLOTHBACKGROUND, 3));
   EXPECT_EQ(SaveLoadMgr::GetInst()->_BGIdx, 3);
