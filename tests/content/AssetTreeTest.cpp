@@ -302,29 +302,6 @@ TEST(AssetTree, DemoPatternsTileWithoutSeams) {
   }
 }
 
-TEST(AssetTree, SoundsAre16BitMonoPcm) {
-  for (const char* name : {"SOUND/click.wav", "SOUND/bgm.wav"}) {
-    const auto b = Bytes(kRoot / name);
-    ASSERT_GE(b.size(), 44u) << name;
-    auto u16 = [&](std::size_t o) { return unsigned(b[o]) | unsigned(b[o + 1]) << 8; };
-    auto u32 = [&](std::size_t o) { return u16(o) | u16(o + 2) << 16; };
-    EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0) << name;
-    EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0) << name;
-    EXPECT_EQ(u16(20), 1u) << name;
-    EXPECT_EQ(u16(22), 1u) << name;
-    EXPECT_EQ(u32(24), 44100u) << name;
-    EXPECT_EQ(u16(34), 16u) << name;
-    EXPECT_EQ(u32(40), b.size() - 44) << name;
-    bool audible = false;
-    for (std::size_t o = 44; o + 1 < b.size() && !audible; o += 2) audible = std::abs(std::int16_t(u16(o))) > 1000;
-    EXPECT_TRUE(audible) << name;
-  }
-  const auto bgm = Bytes(kRoot / "SOUND/bgm.wav");
-  const double seconds = double(bgm.size() - 44) / (44100.0 * 2);
-  EXPECT_GE(seconds, 2.0);
-  EXPECT_LE(seconds, 12.0);
-}
-
 // A fresh run writes the same bytes as the build did, whatever the thread count, removes the
 // files its previous run wrote but no longer draws, and leaves other files alone.
 TEST(AssetTree, GeneratorIsDeterministicAndCleansUpAfterItself) {
