@@ -44,7 +44,13 @@ constexpr std::array<double, 3> kArmW = {20, 16, 13};
 std::array<Point, 3> LegPoints(int s) {
   return {Point{kBx + s * 40, 650}, Point{kBx + s * 34, 860}, Point{kBx + s * 30, 1060}};
 }
-constexpr std::array<double, 3> kLegW = {42, 29, 19};
+// Leg half widths along the leg (t from the hip to the ankle): a full thigh, a slimmer knee, a
+// gentle calf and a narrow ankle.
+struct LegWidth {
+  double t, w;
+};
+constexpr std::array<LegWidth, 8> kLegW = {{{0.0, 42}, {0.25, 35}, {0.47, 28}, {0.53, 27.5}, {0.63, 29.5},
+                                            {0.76, 26}, {0.92, 19.5}, {1.0, 18.5}}};
 
 Point AlongThree(const std::array<Point, 3>& p, double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -196,8 +202,13 @@ void HandPath(cairo_t* cr, int side) {
 }
 
 void LegPath(cairo_t* cr, int side) {
-  auto l = LegPoints(side);
-  Limb(cr, {l[0], l[1], l[2]}, {kLegW[0], kLegW[1], kLegW[2]});
+  std::vector<Point> centre;
+  std::vector<double> widths;
+  for (const LegWidth& k : kLegW) {
+    centre.push_back(LegAt(side, k.t));
+    widths.push_back(k.w);
+  }
+  Limb(cr, centre, widths);
 }
 
 namespace {
@@ -208,7 +219,7 @@ void InFoot(cairo_t* cr, int side, F&& f) {
   cairo_save(cr);
   cairo_translate(cr, kBx + side * 36, 1082);
   cairo_rotate(cr, side * 0.22);
-  cairo_scale(cr, side, 1);
+  cairo_scale(cr, side * 1.1, 1);
   f();
   cairo_restore(cr);
 }
@@ -226,7 +237,15 @@ void FootPath(cairo_t* cr, int side) {
 Point ArmAt(int side, double t) { return AlongThree(ArmPoints(side), t); }
 double ArmHalfWidth(double t) { return AlongThree(kArmW, t); }
 Point LegAt(int side, double t) { return AlongThree(LegPoints(side), t); }
-double LegHalfWidth(double t) { return AlongThree(kLegW, t); }
+double LegHalfWidth(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  for (std::size_t i = 1; i < kLegW.size(); ++i)
+    if (t <= kLegW[i].t) {
+      const LegWidth a = kLegW[i - 1], b = kLegW[i];
+      return a.w + (b.w - a.w) * (t - a.t) / (b.t - a.t);
+    }
+  return kLegW.back().w;
+}
 
 // Everything but the shoulder joints: the arms hang in front of the body there.
 void ClipFreeArm(cairo_t* cr, int side) {
@@ -793,9 +812,9 @@ namespace {
 // stopping at a flat edge.
 void FadeOutChest(cairo_t* cr) {
   cairo_save(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 636, 0, doll::kFace);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 680, 0, doll::kFace - 4);
   cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0.55, 0, 0, 0, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 0, 0, 0, 0.3);
   cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   cairo_set_source(cr, g);
