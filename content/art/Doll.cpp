@@ -778,18 +778,16 @@ void BrowArea(cairo_t* cr, int side, const std::function<void()>& f) {
 }
 
 void PaintCheeks(cairo_t* cr, RGB c, double strength) {
-  cairo_save(cr);
-  FacePath(cr);
-  cairo_clip(cr);
-  // Along the cheekbones: a little higher and wider towards the ears.
-  for (int side : {-1, 1}) {
-    cairo_save(cr);
-    cairo_translate(cr, kCx + side * kCheekDX, kCheekY);
-    cairo_rotate(cr, side * -0.18);
-    SoftSpot(cr, side * 4, 0, 70, 46, c, 0.62 * strength);
-    cairo_restore(cr);
-  }
-  cairo_restore(cr);
+  // Along the cheekbones, a little higher towards the ears, fading out before the face's outline.
+  SoftClip(cr, FacePath, 18.0, [&] {
+    for (int side : {-1, 1}) {
+      cairo_save(cr);
+      cairo_translate(cr, kCx + side * kCheekDX, kCheekY);
+      cairo_rotate(cr, side * -0.18);
+      SoftSpot(cr, side * 4, 0, 70, 46, c, 0.62 * strength);
+      cairo_restore(cr);
+    }
+  }, -8.0);
 }
 
 }  // namespace art::doll

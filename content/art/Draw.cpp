@@ -265,12 +265,14 @@ void SoftClip(cairo_t* cr, const PathFn& shape, double soft, const std::function
   cairo_set_matrix(m, &matrix);
   cairo_new_path(m);
   shape(m);
-  if (grow > 0) {
-    cairo_set_line_width(m, 2 * grow);
+  cairo_fill_preserve(m);
+  if (grow != 0) {
+    // Growing adds a band along the outline, shrinking takes one away.
+    if (grow < 0) cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(m, 2 * std::abs(grow));
     cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(m);
+    cairo_stroke(m);
   }
-  cairo_fill(m);
   cairo_destroy(m);
   cairo_surface_flush(mask);
   // Three box passes each way approximate a Gaussian of about soft / 2.

@@ -76,8 +76,8 @@ void UnionFill(Pen& p, const std::vector<PathFn>& shapes, RGB fill, RGB line);
 void ClipTo(cairo_t* cr, const std::vector<PathFn>& shapes, const std::function<void()>& f);
 
 // Runs f in a group and lays it down, with the current operator, through the shape grown by `grow`
-// user units and its edge blurred over about `soft` device pixels: paint that follows a feature
-// without a hard rim.
+// user units (shrunk when negative), its edge blurred over about `soft` device pixels: paint that
+// follows a feature without a hard rim.
 void SoftClip(cairo_t* cr, const PathFn& shape, double soft, const std::function<void()>& f, double grow = 0.0);
 
 // Soft vertical shading over the current clip: lighter top, darker bottom.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -275,6 +276,27 @@ TEST(AssetTree, MakeupAndSpaPatternsStayOnTheSkin) {
     EXPECT_GT(painted, 200u) << path;
     EXPECT_LE(offSkin * 200, painted) << path;
     EXPECT_EQ(border, 0u) << path;
+  }
+}
+
+// Make-up and the face pack end in a soft rim: nowhere does clear skin meet strong paint from one
+// pixel to the next, as it would along a hard outline.
+TEST(AssetTree, MakeupAndPackPatternsHaveSoftRims) {
+  std::vector<std::string> patterns = {"Sprites/MakingScene/Spa/GreenPack"};
+  const std::pair<const char*, int> groups[] = {{"EyeShadow", 9}, {"Lips", 9}, {"Cheek", 7}, {"EyeBrow", 7}};
+  for (const auto& [folder, count] : groups)
+    for (int i = 2; i <= count; ++i) patterns.push_back(std::string("Sprites/MakingScene/FaceHolder/") + folder + "/" + Two(i));
+  for (const auto& path : patterns) {
+    Image img;
+    ASSERT_TRUE(LoadPng(kRoot / (path + ".png"), img)) << path;
+    int hardSteps = 0;
+    for (int y = 0; y + 1 < img.height; ++y)
+      for (int x = 0; x + 1 < img.width; ++x) {
+        const int a = img.Alpha(x, y);
+        for (const int b : {int(img.Alpha(x + 1, y)), int(img.Alpha(x, y + 1))})
+          hardSteps += std::min(a, b) <= 8 && std::max(a, b) > 64;
+      }
+    EXPECT_EQ(hardSteps, 0) << path;
   }
 }
 
