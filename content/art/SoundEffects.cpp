@@ -38,8 +38,9 @@ std::vector<std::int16_t> SoapLoop() {
 std::vector<std::int16_t> ShowerLoop() {
   Buffer b = Buffer::Seconds(2.0, true);
   Buffer hiss = Noise(b, 21);
-  HighPass(hiss, 900);
-  LowPass(hiss, 6500);
+  HighPass(hiss, 600);
+  LowPass(hiss, 4200);
+  LowPass(hiss, 5200);
   Shape(hiss, [](double t) { return 0.85 + 0.1 * std::sin(2 * M_PI * 2.0 * t) + 0.05 * std::sin(2 * M_PI * 7.0 * t); });
   Mix(b, hiss, 0.6);
   Rng rng(22);
@@ -183,9 +184,9 @@ std::vector<std::int16_t> Shutter() {
 // A sparkle: a run of high tings gliding upwards.
 std::vector<std::int16_t> Sparkle() {
   Buffer b = Buffer::Seconds(0.9);
-  const int notes[] = {88, 91, 95, 98, 100, 103};
+  const int notes[] = {84, 88, 91, 95, 96, 100};
   for (int k = 0; k < 6; ++k) Bell(b, k * 0.055, NoteHz(notes[k]), 0.35 - k * 0.03, 8.0);
-  Bell(b, 0.36, NoteHz(100), 0.12, 6.0);
+  Bell(b, 0.36, NoteHz(96), 0.12, 6.0);
   return Finish(b, 0.45);
 }
 
