@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/app/AssetRoot.h"
 #include "engine/app/PresentationModules.h"
 
 namespace engine {
@@ -27,6 +28,21 @@ namespace engine {
 int Application::targetFrameRate = -1;
 
 namespace {
+
+// A packaged game is built without the build tree's folder: it reads only the assets it installed.
+#ifdef NOLU_PACKAGED
+constexpr const char* kBuildTreeAssets = "";
+#else
+constexpr const char* kBuildTreeAssets = NOLU_DEFAULT_ASSET_ROOT;
+#endif
+
+std::string DefaultAssetRoot() {
+  const std::filesystem::path exe = ExecutablePath();
+  std::string root = FindAssetRoot(exe, kBuildTreeAssets);
+  if (root.empty())
+    Log::Error("Application: no game assets in " + (exe.parent_path().parent_path() / "share/nolu").string());
+  return root;
+}
 
 std::string LocaleLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -82,7 +98,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Renderer::Install();
   InstallPresentationModules();
   DataFolder::SetPath(dataPath_);
-  Resources::SetRoot(options_.assetRoot.empty() ? std::string(NOLU_DEFAULT_ASSET_ROOT) : options_.assetRoot);
+  Resources::SetRoot(options_.assetRoot.empty() ? DefaultAssetRoot() : options_.assetRoot);
   if (!PlayerPrefs::Open(std::filesystem::path(dataPath_) / PlayerPrefs::kFileName))
     Log::Error("Application: preferences are kept in memory only for this run");
 }
