@@ -29,18 +29,14 @@ int Application::targetFrameRate = -1;
 
 namespace {
 
-// A packaged game is built without the build tree's folder: it reads only the assets it installed.
-#ifdef NOLU_PACKAGED
-constexpr const char* kBuildTreeAssets = "";
-#else
-constexpr const char* kBuildTreeAssets = NOLU_DEFAULT_ASSET_ROOT;
-#endif
-
+// Beside the executable when installed, else where the build put the assets (a packaged build puts
+// its installed folder here, never the build tree).
 std::string DefaultAssetRoot() {
   const std::filesystem::path exe = ExecutablePath();
-  std::string root = FindAssetRoot(exe, kBuildTreeAssets);
-  if (root.empty())
-    Log::Error("Application: no game assets in " + (exe.parent_path().parent_path() / "share/nolu").string());
+  std::string root = FindAssetRoot(exe, NOLU_DEFAULT_ASSET_ROOT);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec))
+    Log::Error("Application: no game assets beside " + exe.string() + " nor in " + root);
   return root;
 }
 
