@@ -91,8 +91,10 @@ void Icon(cairo_t* cr, int size) {
 }  // namespace
 
 void AddAppIcon(Catalog& c) {
-  for (int size : kAppIconSizes)
-    c.Add("AppIcon/" + std::to_string(size), size, size, [](Pen& p, int w, int) { Icon(p.cr, w); });
+  for (int size : kAppIconSizes) {
+    const std::string n = std::to_string(size);
+    c.Add(kAppIconTheme + n + "x" + n + "/apps/" + kAppId, size, size, [](Pen& p, int w, int) { Icon(p.cr, w); });
+  }
 }
 
 }  // namespace art
