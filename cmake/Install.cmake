@@ -55,4 +55,6 @@ room, and save your designs to open them again later.")
 # The libraries come from dpkg-shlibdeps; the fonts the game names are added here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-nanum, fonts-quicksand")
+# Finds the pictures folder the photos of the doll go to (without it they go to ~/Pictures).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)
