@@ -147,6 +147,11 @@ void SaveLoadMgr::SaveXml(int) {
     engine::Log::Warning("Save already running");
     return;
   }
+  // Without a preference file the record could not be kept: nothing is written at all.
+  if (!slotstore::CanSave()) {
+    FailSave(false);
+    return;
+  }
 
   SlotData data;
   data._id = _SaveIdx;
