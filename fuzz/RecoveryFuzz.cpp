@@ -93,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path resources = slotstore::Folder();
   const fs::path pending = slotstore::PendingFolder();
   std::error_code ec;
-  fs::remove_all(resources, ec);
+  // A fresh data folder but for the preference file (what earlier inputs moved aside goes too).
+  for (const auto& e : fs::directory_iterator(dataDir, ec))
+    if (!e.path().filename().string().starts_with(engine::PlayerPrefs::kFileName)) fs::remove_all(e.path(), ec);
   fs::remove_all(outside, ec);
   fs::create_directories(outside, ec);
   std::ofstream(outside / "precious.txt") << "someone else's";

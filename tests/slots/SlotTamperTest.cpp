@@ -83,6 +83,12 @@ TEST_F(SlotTamperTest, StartUpTouchesNothingButTheSlotsOwnFiles) {
          EXPECT_EQ(TypeAt(pending), fs::file_type::directory);
          EXPECT_EQ(TypeAt(slotstore::Folder() / "Pending.corrupt-1"), fs::file_type::symlink);
        }},
+      {"Resources is a link to a folder outside",
+       [&] {
+         fs::create_directories(slotstore::Folder().parent_path());
+         fs::create_directory_symlink(outside_, slotstore::Folder());
+       },
+       [&] { EXPECT_EQ(TypeAt(slotstore::Folder().parent_path() / "Resources.corrupt-1"), fs::file_type::symlink); }},
       {"Pending is a plain file",
        [&] {
          fs::create_directories(slotstore::Folder());
@@ -175,6 +181,7 @@ TEST_F(SlotTamperTest, StartUpTouchesNothingButTheSlotsOwnFiles) {
     SCOPED_TRACE(c.found);
     PlayerPrefs::DeleteAll();
     fs::remove_all(slotstore::Folder());
+    fs::remove(slotstore::Folder().parent_path() / "Resources.corrupt-1");
     const auto before = Outside();
     LogCapture log;
     c.arrange();
