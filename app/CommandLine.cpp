@@ -4,8 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "app/Script.h"
+
 namespace app {
 namespace {
+
+std::string Shown(const std::string& arg) { return CleanText(arg, 200); }
 
 bool ParseSize(const std::string& s, long& w, long& h) {
   const std::size_t x = s.find('x');
@@ -49,7 +53,7 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
-        why = a + " needs a value";
+        why = Shown(a) + " needs a value";
         return false;
       }
       out = args[++i];
@@ -64,6 +68,11 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       o.help = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty name would mean the player's own save folder.
+      if (o.dataDir.empty()) {
+        why = "--data-dir needs a folder name";
+        return std::nullopt;
+      }
     } else if (a == "--lang") {
       if (!value(o.language)) return std::nullopt;
     } else if (a == "--services") {
@@ -76,11 +85,11 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       if (!value(v)) return std::nullopt;
       long w = 0, h = 0;
       if (!ParseSize(v, w, h)) {
-        why = a + " takes WIDTHxHEIGHT in pixels, not '" + v + "'";
+        why = a + " takes WIDTHxHEIGHT in pixels, not '" + Shown(v) + "'";
         return std::nullopt;
       }
       if (w > kMaxScreenSide || h > kMaxScreenSide) {
-        why = a + " " + v + " is larger than a screen can be (at most " + std::to_string(kMaxScreenSide) + " pixels a side)";
+        why = a + " " + Shown(v) + " is larger than a screen can be (at most " + std::to_string(kMaxScreenSide) + " pixels a side)";
         return std::nullopt;
       }
       (a == "--window" ? o.windowWidth : o.screenWidth) = int(w);
@@ -89,11 +98,11 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
     } else if (a == "--safe-area") {
       if (!value(v)) return std::nullopt;
       if (!ParseRect(v, o.safeArea)) {
-        why = "--safe-area takes X,Y,WIDTH,HEIGHT in pixels, not '" + v + "'";
+        why = "--safe-area takes X,Y,WIDTH,HEIGHT in pixels, not '" + Shown(v) + "'";
         return std::nullopt;
       }
     } else {
-      why = "unknown option '" + a + "'";
+      why = "unknown option '" + Shown(a) + "'";
       return std::nullopt;
     }
   }

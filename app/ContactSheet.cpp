@@ -155,12 +155,9 @@ bool WriteContactSheet(const std::vector<fs::path>& shots, const fs::path& out, 
 }
 
 int StartSheet(ScriptRunner& r, const Command& c) {
-  const std::string& written = c.words[0];
-  const fs::path out = written.starts_with("data:")
-                           ? fs::path(engine::Application::persistentDataPath()) / written.substr(5)
-                           : fs::path(written);
   std::string why;
-  if (!WriteContactSheet(noted, out, why)) r.Error(c, why);
+  const fs::path out = ScriptFile(c.words[0], why);
+  if (out.empty() || !WriteContactSheet(noted, out, why)) r.Error(c, why);
   return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Files.h"
 
 #include "sdk/Services.h"
@@ -64,15 +67,15 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   std::unique_ptr<ScriptRunner> runner;
   std::string scriptScene;
   if (!o.script.empty()) {
-    auto bytes = engine::ReadFile(o.script);
+    auto bytes = engine::ReadFile(o.script, kMaxScriptBytes);
     if (!bytes) {
-      err << "nolu: cannot read the script " << o.script << ": " << bytes.error() << "\n";
+      err << "nolu: cannot read the script: " << CleanText(bytes.error(), 400) << "\n";
       return kScriptError;
     }
     Script script = ParseScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (script.error) {
       err << "script line " << script.error->line << ": " << script.error->source << "\n  cannot parse: "
-          << script.error->reason << "\n";
+          << CleanText(script.error->reason, 400) << "\n";
       return kScriptError;
     }
     // A script that opens with a scene starts in it, not in the default scene's long-lived objects.
@@ -82,8 +85,26 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   }
 
   if (!o.language.empty() && engine::Application::LanguageNameFromCode(o.language) == "Unknown")
-    err << "nolu: unknown --lang \"" << o.language
+    err << "nolu: unknown --lang \"" << CleanText(o.language, 100)
         << "\" (want a code such as en, ko, ja or a name such as Korean); using the game's first language, English\n";
+
+  // One copy of the game per data folder: a second one changes nothing, not even the preferences.
+  engine::DataFolderLock lock;
+  const std::string dataDir = o.dataDir.empty() ? engine::Application::DefaultDataDir() : o.dataDir;
+  std::string lockWhy;
+  switch (lock.Acquire(dataDir, &lockWhy)) {
+    case engine::DataFolderLock::Outcome::Held: break;
+    case engine::DataFolderLock::Outcome::InUse: {
+      const std::string notice = "Nolu Makeover is already running on this computer. Close it first.";
+      err << "nolu: another copy of the game is using the data folder " << CleanText(dataDir, 200) << "; close it first\n";
+      if (!o.headless && Window::DisplayAvailable())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nolu Makeover", notice.c_str(), nullptr);
+      return kScriptError;
+    }
+    case engine::DataFolderLock::Outcome::Failed:
+      err << "nolu: " << CleanText(lockWhy, 400) << "\n";
+      return kScriptError;
+  }
 
   std::optional<Window> window;
   LaunchOptions screen = o;
@@ -126,7 +147,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.servicesProfile = o.servicesProfile;
   engine::Application app(ao);
   if (!sdk::Services::Configure(o.servicesProfile)) {
-    err << "nolu: unknown --services profile \"" << o.servicesProfile << "\"\n";
+    err << "nolu: unknown --services profile \"" << CleanText(o.servicesProfile, 200) << "\"\n";
     return kScriptError;
   }
   sdk::Services::SetInteractive(!ao.headless);
@@ -137,7 +158,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   std::string scene = o.scene;
   if (scene.empty()) scene = engine::SceneManager::HasScene(scriptScene) ? scriptScene : DefaultScene();
   if (!o.scene.empty() && !engine::SceneManager::HasScene(scene)) {
-    err << "nolu: no scene named \"" << scene << "\"\n";
+    err << "nolu: no scene named \"" << CleanText(scene, 200) << "\"\n";
     return kScriptError;
   }
   if (!scene.empty()) app.LoadScene(scene);

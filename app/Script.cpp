@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ScriptCommands.h"
+#include "engine/app/Application.h"
 
 namespace app {
 namespace {
@@ -169,8 +170,22 @@ bool ParseArg(ArgKind kind, bool last, std::string_view& rest, Command& c, std::
 
 std::string_view Command::name() const { return spec ? spec->name : std::string_view{}; }
 
-std::string ShownLine(std::string_view line) {
-  constexpr std::size_t kMaxShown = 120;
+std::string ShownLine(std::string_view line) { return CleanText(line, 120); }
+
+std::filesystem::path ScriptFile(const std::string& written, std::string& why) {
+  namespace fs = std::filesystem;
+  if (!written.starts_with("data:")) return fs::path(written);
+  const fs::path name(written.substr(5));
+  bool climbs = false;
+  for (const fs::path& part : name) climbs = climbs || part == "..";
+  if (name.empty() || name.is_absolute() || climbs) {
+    why = "'" + ShownLine(written) + "' does not name a file inside the data folder";
+    return {};
+  }
+  return fs::path(engine::Application::persistentDataPath()) / name;
+}
+
+std::string CleanText(std::string_view line, std::size_t kMaxShown) {
   std::string out;
   std::size_t shown = 0, i = 0;
   while (i < line.size() && shown < kMaxShown) {

@@ -4,6 +4,8 @@
 // Targets: path:A/B/C, text:LABEL, @X,Y (1080 x 1920 reference layout, origin bottom-left). An
 // argument with spaces can be written in double quotes ("text:Start Game"); the last argument of a
 // command takes the rest of the line as it stands.
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +57,18 @@ struct Script {
 
 Script ParseScript(std::string_view text);
 std::optional<Target> ParseTarget(std::string_view text, std::string& why);
-// A script line fit for a message: control bytes and broken UTF-8 as '?', cut after 120 characters.
+// Outside text fit for a message: control bytes and broken UTF-8 as '?', cut after maxChars
+// characters with the whole length in bytes.
+std::string CleanText(std::string_view text, std::size_t maxChars);
+// A script line fit for a message: CleanText cut after 120 characters.
 std::string ShownLine(std::string_view line);
+
+// Largest script read.
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
+
+// The file a script names: "data:NAME" in the data folder, anything else as written (a relative
+// path from the folder nolu was started in). Empty, with why, for a data name that is empty,
+// absolute or climbs out of the data folder.
+std::filesystem::path ScriptFile(const std::string& written, std::string& why);
 
 }  // namespace app

@@ -36,11 +36,12 @@ int FramesFor(float seconds) {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-// Every file a script names: "data:NAME" in the data folder, anything else as written (a relative
-// path from the folder nolu was started in).
-fs::path ScriptFile(const std::string& written) {
-  if (written.starts_with("data:")) return fs::path(engine::Application::persistentDataPath()) / written.substr(5);
-  return fs::path(written);
+// The file the command names; empty (reported as the script's error) when it may not be used.
+fs::path NamedFile(R& r, const Command& c) {
+  std::string why;
+  fs::path p = ScriptFile(c.words[0], why);
+  if (p.empty()) r.Error(c, why);
+  return p;
 }
 
 bool WriteWithFolder(const fs::path& p, auto&& write) {
@@ -110,7 +111,8 @@ void FeedDrag(R& r, const Command&, int frame, int frames) {
 int StartScreenshot(R& r, const Command& c) {
   engine::Frame frame;
   engine::Renderer::RenderFrame(frame);
-  const fs::path p = ScriptFile(c.words[0]);
+  const fs::path p = NamedFile(r, c);
+  if (p.empty()) return 0;
   if (!WriteWithFolder(p, [&](const fs::path& f) { return engine::Renderer::SaveFramePng(frame, f.string().c_str()); }))
     r.Error(c, "cannot write " + p.string());
   else NoteScreenshot(p);
@@ -118,7 +120,8 @@ int StartScreenshot(R& r, const Command& c) {
 }
 
 int StartDump(R& r, const Command& c) {
-  const fs::path p = ScriptFile(c.words[0]);
+  const fs::path p = NamedFile(r, c);
+  if (p.empty()) return 0;
   if (!WriteWithFolder(p, [&](const fs::path& f) { return engine::WriteFileAtomic(f, DumpObjects()); }))
     r.Error(c, "cannot write " + p.string());
   return 0;
@@ -218,7 +221,8 @@ bool CheckPref(R& r, const Command& c) {
 }
 
 bool CheckFile(R& r, const Command& c) {
-  const fs::path p = ScriptFile(c.words[0]);
+  const fs::path p = NamedFile(r, c);
+  if (p.empty()) return false;
   if (engine::FileExists(p)) return true;
   r.Failed(c, "no file " + p.string());
   return false;

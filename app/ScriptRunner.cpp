@@ -7,6 +7,9 @@
 #include "engine/input/InputSource.h"
 
 namespace app {
+namespace {
+constexpr std::size_t kShownReason = 400;
+}
 
 ScriptRunner::ScriptRunner(std::vector<Command> commands, std::ostream& err) : commands_(std::move(commands)), err_(err) {}
 
@@ -16,12 +19,12 @@ void ScriptRunner::Finish(int code) {
 }
 
 void ScriptRunner::Error(const Command& c, const std::string& why) {
-  err_ << "script line " << c.line << ": " << ShownLine(c.source) << "\n  cannot run: " << why << "\n";
+  err_ << "script line " << c.line << ": " << ShownLine(c.source) << "\n  cannot run: " << CleanText(why, kShownReason) << "\n";
   Finish(kScriptError);
 }
 
 void ScriptRunner::Failed(const Command& c, const std::string& seen) {
-  err_ << "script line " << c.line << ": " << ShownLine(c.source) << "\n  failed: " << seen << "\n";
+  err_ << "script line " << c.line << ": " << ShownLine(c.source) << "\n  failed: " << CleanText(seen, kShownReason) << "\n";
   Finish(kExpectFailed);
 }
 

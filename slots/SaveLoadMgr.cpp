@@ -147,6 +147,11 @@ void SaveLoadMgr::SaveXml(int) {
     engine::Log::Warning("Save already running");
     return;
   }
+  // Without a preference file the record could not be kept: nothing is written at all.
+  if (!slotstore::CanSave()) {
+    FailSave(false);
+    return;
+  }
 
   SlotData data;
   data._id = _SaveIdx;
@@ -261,7 +266,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
     co_return;
   }
   co_await engine::NextFrame{};
-  if (!_txn || !_txn->Commit(_pendingRecord)) {
+  if (!_txn || _txn->Commit(_pendingRecord) != slotstore::SaveOutcome::Saved) {
     FailSave(true);
     co_return;
   }
@@ -289,6 +294,7 @@ void SaveLoadMgr::SlideBack() {
 
 void SaveLoadMgr::FailSave(bool afterSlide) {
   _layers.clear();
+  const bool unfinished = _txn && _txn->outcome() == slotstore::SaveOutcome::Unfinished;
   if (_txn) _txn->Abort();
   _txn.reset();
   _pendingRecord.clear();
@@ -297,6 +303,11 @@ void SaveLoadMgr::FailSave(bool afterSlide) {
     if (AdsManager* ads = AdsManager::Instance.get()) ads->RequestBanner();
   }
   _saving = false;
+  if (unfinished) {
+    engine::Log::Error("Save not finished, the slot takes the new design at the next start");
+    Notify("SaveUnfinished", "Your doll will be saved when the game starts again.");
+    return;
+  }
   engine::Log::Error("Save failed, the slot keeps its previous design");
   Notify("SaveFailed", "Your doll could not be saved. Please try again.");
 }
@@ -392,15 +403,7 @@ void SaveLoadMgr::RewireSlot(int position) {
 }
 
 std::shared_ptr<engine::Texture2D> SaveLoadMgr::LoadThumb(int slot) {
-  const auto path = slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, slot);
-  engine::Result<std::vector<std::uint8_t>> bytes = engine::ReadFile(path);
-  std::shared_ptr<engine::Texture2D> tex;
-  if (bytes && bytes->size() <= slotrules::kMaxPngBytes) {
-    tex = std::make_shared<engine::Texture2D>(2, 2);
-    if (!tex->LoadImage(*bytes)) tex.reset();
-  }
-  if (!tex) engine::Log::Warning("Not Found Screen Shot");
-  return tex;
+  return slotrules::ReadThumb(slot);
 }
 
 void SaveLoadMgr::ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex) {

@@ -1,9 +1,13 @@
 #include "slots/SlotRules.h"
 
+#include <optional>
+
+#include "engine/assets/Png.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "shell/MakingMgr.h"
+#include "slots/SlotStore.h"
 
 namespace slotrules {
 namespace {
@@ -57,26 +61,59 @@ bool HidesHair(const std::vector<ClothData>& cloth) {
   return false;
 }
 
+std::size_t MaxPngBytes(int w, int h) {
+  return std::size_t(w) * std::size_t(h) * 4 + std::size_t(h) * 16 + (64u << 10);
+}
+
+namespace {
+
+enum class PictureFault { None, Missing, TooBig, Unreadable, WrongSize };
+
+// Reads and unpacks the picture; the size is checked on the header before the pixels are unpacked.
+PictureFault ReadPicture(const std::filesystem::path& path, engine::PngExpect expect,
+                         std::shared_ptr<engine::Texture2D>& out) {
+  const std::size_t cap = expect.width > 0 && expect.height > 0 ? MaxPngBytes(expect.width, expect.height) : kMaxPngBytes;
+  engine::Result<std::vector<std::uint8_t>> bytes = engine::ReadFile(path, cap, engine::Links::Refuse);
+  if (!bytes) {
+    if (bytes.error().find("larger than") != std::string::npos) return PictureFault::TooBig;
+    // A plain absence is an empty slot; anything else is worth a line.
+    if (!bytes.error().starts_with("no file")) engine::Log::Warning("Slot picture not read: " + bytes.error());
+    return PictureFault::Missing;
+  }
+  const std::optional<engine::PngExpect> size = engine::PngHeaderSize(*bytes);
+  if (!size) return PictureFault::Unreadable;
+  if ((expect.width > 0 && size->width != expect.width) || (expect.height > 0 && size->height != expect.height))
+    return PictureFault::WrongSize;
+  engine::Result<engine::PngImage> png = engine::DecodePng(*bytes, *size);
+  if (!png) return PictureFault::Unreadable;
+  auto tex = std::make_shared<engine::Texture2D>(png->width, png->height);
+  if (!tex->LoadRawTextureData(png->rgba)) return PictureFault::Unreadable;
+  tex->Apply(false);
+  out = std::move(tex);
+  return PictureFault::None;
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Texture2D> ReadLayer(const std::filesystem::path& path, const engine::Texture2D* current) {
   const std::string name = path.filename().string();
-  engine::Result<std::vector<std::uint8_t>> bytes = engine::ReadFile(path);
-  if (!bytes) {
-    engine::Log::Warning("Layer file missing, layer kept: " + name);
-    return nullptr;
+  std::shared_ptr<engine::Texture2D> tex;
+  const engine::PngExpect expect = current ? engine::PngExpect{current->width(), current->height()} : engine::PngExpect{};
+  switch (ReadPicture(path, expect, tex)) {
+    case PictureFault::None: return tex;
+    case PictureFault::Missing: engine::Log::Warning("Layer file missing, layer kept: " + name); break;
+    case PictureFault::TooBig: engine::Log::Warning("Layer file too big, layer kept: " + name); break;
+    case PictureFault::Unreadable: engine::Log::Warning("Layer file unreadable, layer kept: " + name); break;
+    case PictureFault::WrongSize: engine::Log::Warning("Layer file of the wrong size, layer kept: " + name); break;
   }
-  if (bytes->size() > kMaxPngBytes) {
-    engine::Log::Warning("Layer file too big, layer kept: " + name);
-    return nullptr;
-  }
-  auto tex = std::make_shared<engine::Texture2D>(2, 2);
-  if (!tex->LoadImage(*bytes)) {
-    engine::Log::Warning("Layer file unreadable, layer kept: " + name);
-    return nullptr;
-  }
-  if (current && (tex->width() != current->width() || tex->height() != current->height())) {
-    engine::Log::Warning("Layer file of the wrong size, layer kept: " + name);
-    return nullptr;
-  }
+  return nullptr;
+}
+
+std::shared_ptr<engine::Texture2D> ReadThumb(int slot) {
+  std::shared_ptr<engine::Texture2D> tex;
+  if (ReadPicture(slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, slot), {kThumbWidth, kThumbHeight}, tex) !=
+      PictureFault::None)
+    engine::Log::Warning("Not Found Screen Shot");
   return tex;
 }
 

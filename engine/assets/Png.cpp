@@ -113,7 +113,7 @@ Result<PngImage> Refuse(const std::string& label, const std::string& why) {
   return Result<PngImage>::Fail(text);
 }
 
-Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label) {
+Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label, PngExpect expect) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return Refuse(label, "not a PNG file");
   // The header chunk must come first; its size is checked here, before libpng allocates anything.
   if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return Refuse(label, "the file is truncated");
@@ -121,6 +121,10 @@ Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& 
   if (w > std::uint32_t(kPngMaxSide) || h > std::uint32_t(kPngMaxSide)) {
     return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
                              std::to_string(kPngMaxSide) + " x " + std::to_string(kPngMaxSide));
+  }
+  if ((expect.width > 0 && w != std::uint32_t(expect.width)) || (expect.height > 0 && h != std::uint32_t(expect.height))) {
+    return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", not the expected " +
+                             std::to_string(expect.width) + " x " + std::to_string(expect.height));
   }
   if (std::string why = CheckChunks(bytes, w, h); !why.empty()) return Refuse(label, why);
 
@@ -201,12 +205,22 @@ bool WritePicture(EncodeJob* job) {
 
 }  // namespace
 
-Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes) { return Decode(bytes, "picture"); }
+std::optional<PngExpect> PngHeaderSize(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 33 || png_sig_cmp(bytes.data(), 0, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  const std::uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
+  if (w == 0 || h == 0 || w > std::uint32_t(kPngMaxSide) || h > std::uint32_t(kPngMaxSide)) return std::nullopt;
+  return PngExpect{int(w), int(h)};
+}
 
-Result<PngImage> DecodePngFile(const std::filesystem::path& path) {
+Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes, PngExpect expect) {
+  return Decode(bytes, "picture", expect);
+}
+
+Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expect) {
   auto bytes = ReadFile(path);
   if (!bytes) return Result<PngImage>::Fail("PNG: " + bytes.error());
-  return Decode(*bytes, path.string());
+  return Decode(*bytes, path.string(), expect);
 }
 
 std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,

@@ -3,6 +3,7 @@
 // row; PNG files store the top row first, so rows are flipped on the way in and out.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,10 +30,21 @@ struct PngEncodeOptions {
   int fastLevel = 1;
 };
 
+// The size a picture must have to be read at all; 0 accepts any size up to kPngMaxSide.
+struct PngExpect {
+  int width = 0;
+  int height = 0;
+};
+
+// The picture's size as its header states it, without unpacking anything; nullopt when the bytes
+// do not start like a PNG.
+std::optional<PngExpect> PngHeaderSize(std::span<const std::uint8_t> bytes);
+
 // Any PNG (palette, grey, 16-bit, interlaced, with or without alpha) as 8-bit RGBA. A corrupt,
-// truncated or oversized file is refused with an error logged under "PNG: ".
-Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes);
-Result<PngImage> DecodePngFile(const std::filesystem::path& path);
+// truncated or oversized file, or one of another size than expected, is refused with an error
+// logged under "PNG: ", before the pixel buffer is allocated.
+Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes, PngExpect expect = {});
+Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expect = {});
 
 // Encodes width * height pixels of 4 (RGBA) or 3 (RGB) bytes, row 0 = bottom, as an 8-bit PNG of
 // that colour type. Empty on failure (logged).

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -38,14 +38,6 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& err) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
-}
-
-// Makes the rename itself durable; failure here is not worth failing the write for.
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 fs::path TemporaryName(const fs::path& path) {
@@ -99,29 +91,81 @@ bool WriteFileAtomic(const fs::path& path, std::string_view text) {
   return WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return Result<std::vector<std::uint8_t>>::Fail(path.string() + " is a folder");
-  if (!fs::exists(path, ec)) return Result<std::vector<std::uint8_t>>::Fail("no file " + path.string());
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    int err = errno;
-    return Result<std::vector<std::uint8_t>>::Fail("cannot open " + path.string() + (err ? ": " + ErrnoText(err) : ""));
+Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path, std::size_t maxBytes, Links links) {
+  using Bytes = Result<std::vector<std::uint8_t>>;
+  // Non-blocking so that opening a FIFO does not wait for a writer; the type is checked next.
+  int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (links == Links::Refuse) flags |= O_NOFOLLOW;
+  const int fd = ::open(path.c_str(), flags);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT) return Bytes::Fail("no file " + path.string());
+    if (err == ELOOP && links == Links::Refuse) return Bytes::Fail(path.string() + " is a symbolic link");
+    return Bytes::Fail("cannot open " + path.string() + ": " + ErrnoText(err));
   }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return Bytes::Fail("cannot read " + path.string() + ": " + ErrnoText(errno));
+  if (S_ISDIR(st.st_mode)) return Bytes::Fail(path.string() + " is a folder");
+  if (!S_ISREG(st.st_mode)) return Bytes::Fail(path.string() + " is not a regular file");
+  const auto tooBig = [&] {
+    return Bytes::Fail(path.string() + " is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooBig();
   std::vector<std::uint8_t> bytes;
-  in.seekg(0, std::ios::end);
-  auto size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-  // Read in chunks rather than trusting the size: the file may be special or change under us.
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (in.eof()) break;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Bytes::Fail("read error in " + path.string() + ": " + ErrnoText(errno));
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooBig();
+    bytes.insert(bytes.end(), buffer, buffer + n);
   }
-  if (in.bad()) return Result<std::vector<std::uint8_t>>::Fail("read error in " + path.string());
   return bytes;
+}
+
+// Failure here is not worth failing a write for.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool RenameDurably(const fs::path& from, const fs::path& to) {
+  // rename() acts on links themselves, never on what they point to.
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    Log::Error("Files: could not rename " + from.string() + " to " + to.string() + " (" + ErrnoText(errno) + ")");
+    return false;
+  }
+  SyncFolder(to.parent_path());
+  if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
+  return true;
+}
+
+fs::path MoveAside(const fs::path& path) {
+  std::error_code ec;
+  for (int n = 1; n < 10000; ++n) {
+    fs::path target = path;
+    target += ".corrupt-" + std::to_string(n);
+    if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+      Log::Error("Files: could not move " + path.string() + " aside (" + ErrnoText(errno) + ")");
+      return {};
+    }
+    SyncFolder(path.parent_path());
+    Log::Warning("Files: " + path.string() + " was in the way and is moved to " + target.filename().string());
+    return target;
+  }
+  Log::Error("Files: could not move " + path.string() + " aside (too many earlier copies)");
+  return {};
 }
 
 bool DeleteFile(const fs::path& path) {

@@ -16,8 +16,17 @@ namespace engine {
 [[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 [[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// Largest file read when the caller names no smaller bound.
+inline constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+enum class Links { Follow, Refuse };
+
 // The whole file, or why it could not be read (not logged: a missing file is often expected).
-Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+// Only a regular file is read (a folder, FIFO or device is refused without waiting on it), and
+// only when it holds at most maxBytes: its size is checked before the first byte is read and again
+// while reading, for a file that grows. With Links::Refuse a symbolic link is refused, not followed.
+Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxReadBytes,
+                                           Links links = Links::Follow);
 
 // True when no file is left at the path afterwards (removed, or there was none). False when it
 // could not be removed or is a folder; logged.
@@ -28,6 +37,17 @@ bool FileExists(const std::filesystem::path& path);  // a regular file (or a lin
 // Removes what crashed atomic writes left in the folder and below it: "<name>.tmp-<pid>-<n>" files
 // of processes that are gone, or older than an hour. Returns how many were removed (logged).
 std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// Makes renames and removals in the folder durable (best effort).
+void SyncFolder(const std::filesystem::path& folder);
+
+// Renames from over to (never following a link at either end) and makes the rename durable.
+// False (logged) when it fails.
+[[nodiscard]] bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Renames whatever stands at path to "<path>.corrupt-<n>" (the first free n) and logs it. The new
+// name, or empty when it could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 // Creates the folder and its parents if needed; false (logged) when that fails.
 [[nodiscard]] bool EnsureFolder(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@ struct Store {
   bool onDisk = false;
   bool inTransaction = false;
   bool commitFailing = false;
+  bool writeFailed = false;  // a write since the last commit did not happen
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* set = nullptr;
   sqlite3_stmt* erase = nullptr;
@@ -82,6 +84,7 @@ void CloseDb(Store& s) {
   s.db = nullptr;
   s.inTransaction = false;
   s.commitFailing = false;
+  s.writeFailed = false;
   s.onDisk = false;
 }
 
@@ -273,24 +276,33 @@ bool BeginWrite(Store& s) {
   return true;
 }
 
-void Commit(Store& s) {
-  if (!s.db || !s.inTransaction) return;
+// True when nothing is left pending.
+bool Commit(Store& s) {
+  if (!s.db || !s.inTransaction) return true;
   int rc = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {
     s.inTransaction = false;
     s.commitFailing = false;
-    return;
+    return true;
   }
   if (sqlite3_get_autocommit(s.db)) {
     // SQLite rolled the transaction back: those writes are gone.
     s.inTransaction = false;
     s.commitFailing = false;
     Log::Error("PlayerPrefs: could not save preferences, recent changes lost: " + DbError(s.db, rc));
-    return;
+    return false;
   }
   // Still pending (for instance the disk is full): try again at the next flush, say so once.
   if (!s.commitFailing) Log::Error("PlayerPrefs: could not save preferences yet: " + DbError(s.db, rc));
   s.commitFailing = true;
+  return false;
+}
+
+// Commits and reports whether every write since the last call is durable.
+bool CommitAll(Store& s) {
+  const bool committed = Commit(s);
+  const bool wrote = !std::exchange(s.writeFailed, false);
+  return committed && wrote && s.onDisk;
 }
 
 // The stored value when the key holds one of this kind.
@@ -314,23 +326,35 @@ bool Lookup(std::string_view key, Kind kind, int columnType, Read&& read) {
 template <class BindValue>
 void Store1(std::string_view key, Kind kind, BindValue&& bind) {
   Store& s = Ready();
-  if (!s.set || KeyTooLong(key) || !BeginWrite(s)) return;
+  if (!s.set || KeyTooLong(key) || !BeginWrite(s)) {
+    s.writeFailed = true;
+    return;
+  }
   Bound b(s.set);
   BindKey(s.set, key);
   sqlite3_bind_int(s.set, 2, kind);
   bind(s.set);
   int rc = sqlite3_step(s.set);
-  if (rc != SQLITE_DONE) Log::Error("PlayerPrefs: could not write a preference: " + DbError(s.db, rc));
+  if (rc != SQLITE_DONE) {
+    s.writeFailed = true;
+    Log::Error("PlayerPrefs: could not write a preference: " + DbError(s.db, rc));
+  }
 }
 
 void Run(sqlite3_stmt* Store::*which, std::string_view key, bool withKey) {
   Store& s = Ready();
   sqlite3_stmt* st = s.*which;
-  if (!st || (withKey && KeyTooLong(key)) || !BeginWrite(s)) return;
+  if (!st || (withKey && KeyTooLong(key)) || !BeginWrite(s)) {
+    s.writeFailed = true;
+    return;
+  }
   Bound b(st);
   if (withKey) BindKey(st, key);
   int rc = sqlite3_step(st);
-  if (rc != SQLITE_DONE) Log::Error("PlayerPrefs: could not delete: " + DbError(s.db, rc));
+  if (rc != SQLITE_DONE) {
+    s.writeFailed = true;
+    Log::Error("PlayerPrefs: could not delete: " + DbError(s.db, rc));
+  }
 }
 
 }  // namespace
@@ -455,7 +479,7 @@ PrefKind PlayerPrefs::KindOf(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) { Run(&Store::erase, key, true); }
 void PlayerPrefs::DeleteAll() { Run(&Store::eraseAll, {}, false); }
 
-void PlayerPrefs::Save() { Commit(S()); }
-void PlayerPrefs::Flush() { Commit(S()); }
+bool PlayerPrefs::Save() { return CommitAll(S()); }
+void PlayerPrefs::Flush() { (void)CommitAll(S()); }
 
 }  // namespace engine

@@ -37,8 +37,10 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Commits pending writes to disk now.
-  static void Save();
+  // Commits pending writes to disk now. True only when every write since the last Save or Flush is
+  // durably in the file: false when one of them failed, the commit failed, or preferences are kept
+  // in memory only.
+  static bool Save();
   // End of frame: commits pending writes, if any.
   static void Flush();
 };

@@ -205,6 +205,26 @@ TEST(Png, PicturesOverTheSideLimitAreRefusedBeforeDecoding) {
   EXPECT_FALSE(log.Contains("larger than"));
 }
 
+TEST(Png, APictureOfAnotherSizeThanExpectedIsRefusedFromItsHeader) {
+  const std::vector<std::uint8_t> file = engine::EncodePng(3, 2, engine::PngChannels::RGBA, std::vector<std::uint8_t>(24, 9));
+  EXPECT_TRUE(engine::DecodePng(file, {3, 2}));
+  EXPECT_TRUE(engine::DecodePng(file));
+  const auto size = engine::PngHeaderSize(file);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 3);
+  EXPECT_EQ(size->height, 2);
+  for (engine::PngExpect other : {engine::PngExpect{2, 3}, engine::PngExpect{3, 3}, engine::PngExpect{8192, 8192}}) {
+    LogCapture log;
+    EXPECT_FALSE(engine::DecodePng(file, other));
+    EXPECT_TRUE(log.Contains("not the expected"));
+  }
+  // A header claiming the largest size is refused for a thumbnail's size before any unpacking.
+  LogCapture log;
+  EXPECT_FALSE(engine::DecodePng(HeaderOnly(8192, 8192), {1080, 1920}));
+  EXPECT_TRUE(log.Contains("is 8192 x 8192, not the expected 1080 x 1920"));
+  EXPECT_FALSE(engine::PngHeaderSize(std::vector<std::uint8_t>(40, 0)));
+}
+
 TEST(Png, TextureLoadImageFailureKeepsTheOldPicture) {
   engine::Texture2D t(1, 1);
   t.SetPixel(0, 0, engine::Color::green());

@@ -265,3 +265,26 @@ TEST_F(PrefsTest, NaNIsRefusedAndTheOldValueKept) {
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
   EXPECT_FALSE(PlayerPrefs::HasKey("fresh")) << "no key that reads as the default";
 }
+
+TEST_F(PrefsTest, SaveSaysWhetherTheWritesAreOnDisk) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  PlayerPrefs::SetString("4", "design");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_TRUE(PlayerPrefs::Save());  // nothing pending is nothing lost
+  PlayerPrefs::Close();
+  // In memory only: nothing is durable, whatever the write.
+  PlayerPrefs::SetString("4", "other");
+  EXPECT_FALSE(PlayerPrefs::Save());
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  EXPECT_EQ(PlayerPrefs::GetString("4"), "design");
+  // A write that could not happen (another connection holds the write lock) is reported once.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  PlayerPrefs::SetString("4", "blocked");
+  EXPECT_FALSE(PlayerPrefs::Save());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  PlayerPrefs::SetString("4", "later");
+  EXPECT_TRUE(PlayerPrefs::Save());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -136,4 +137,54 @@ TEST_F(StorageFilesTest, StaleTemporariesOfInterruptedWritesAreRemoved) {
   fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
   EXPECT_EQ(engine::RemoveStaleTemporaries(dir_), 1u);
   EXPECT_FALSE(fs::exists(old));
+}
+
+TEST_F(StorageFilesTest, ReadTakesOnlyBoundedRegularFiles) {
+  const fs::path file = dir_ / "Shadow3.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view("twelve bytes")));
+  const fs::path link = dir_ / "link.png";
+  fs::create_symlink(file, link);
+  const fs::path fifo = dir_ / "fifo.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path sparse = dir_ / "sparse.png";
+  ASSERT_TRUE(engine::WriteFileAtomic(sparse, std::string_view("x")));
+  fs::resize_file(sparse, std::uintmax_t(2) << 30);
+  const struct {
+    fs::path path;
+    std::size_t cap;
+    engine::Links links;
+    const char* says;  // nullptr: read
+  } cases[] = {
+      {file, 12, engine::Links::Refuse, nullptr},
+      {file, 11, engine::Links::Follow, "larger than 11 bytes"},
+      {link, 100, engine::Links::Follow, nullptr},
+      {link, 100, engine::Links::Refuse, "is a symbolic link"},
+      {fifo, 100, engine::Links::Follow, "is not a regular file"},
+      {"/dev/zero", 100, engine::Links::Follow, "is not a regular file"},
+      {dir_, 100, engine::Links::Follow, "is a folder"},
+      {sparse, 1u << 20, engine::Links::Follow, "larger than"},
+      // Its size says 0: only the count while reading stops it.
+      {"/proc/self/maps", 16, engine::Links::Follow, "larger than 16 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    auto read = engine::ReadFile(c.path, c.cap, c.links);
+    if (!c.says) {
+      ASSERT_TRUE(read) << read.error();
+      EXPECT_EQ(Text(*read), "twelve bytes");
+    } else {
+      ASSERT_FALSE(read);
+      EXPECT_NE(read.error().find(c.says), std::string::npos) << read.error();
+    }
+  }
+}
+
+TEST_F(StorageFilesTest, MoveAsideKeepsWhatWasInTheWay) {
+  const fs::path slot = dir_ / "Cheek1.png";
+  fs::create_directories(slot / "inside");
+  ASSERT_TRUE(engine::WriteFileAtomic(dir_ / "Cheek1.png.corrupt-1", std::string_view("earlier")));
+  EXPECT_EQ(engine::MoveAside(slot), dir_ / "Cheek1.png.corrupt-2");
+  EXPECT_TRUE(fs::is_directory(dir_ / "Cheek1.png.corrupt-2" / "inside"));
+  EXPECT_EQ(Text(*engine::ReadFile(dir_ / "Cheek1.png.corrupt-1")), "earlier");
+  EXPECT_FALSE(fs::exists(slot));
 }

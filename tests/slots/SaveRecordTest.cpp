@@ -127,9 +127,10 @@ TEST_F(SlotsTest, FailedSaveKeepsThePreviousDesign) {
   const Case cases[] = {
       {"unreadable layer", [] { g_design.readableLayers = false; }},
       {"no thumbnail camera", [] { g_design.camera_present = false; }},
-      // A folder where the file should go: the write cannot land.
-      {"file not writable", [] { std::filesystem::create_directories(slotstore::PendingFolder() / "LipStick3.png/x"); }},
+      // Nothing could keep the record: the save is refused before any file is written.
+      {"preferences in memory only", [] { PlayerPrefs::Close(); }},
   };
+  const std::filesystem::path prefs = PlayerPrefs::filePath();
   for (const Case& c : cases) {
     g_design = {};
     app.LoadScene("ClothScene");
@@ -145,8 +146,11 @@ TEST_F(SlotsTest, FailedSaveKeepsThePreviousDesign) {
     app.RunFrames(1);
     LogCapture log;
     SaveInCloth(3);
-    std::filesystem::remove_all(slotstore::PendingFolder() / "LipStick3.png");
-    EXPECT_TRUE(Log::Contains("Save failed")) << c.name;
+    if (!PlayerPrefs::isOpen()) {
+      EXPECT_TRUE(std::filesystem::is_empty(slotstore::PendingFolder())) << c.name;
+      ASSERT_TRUE(PlayerPrefs::Open(prefs));
+    }
+    EXPECT_TRUE(Log::Contains("Save failed, the slot keeps its previous design")) << c.name;
     MessageAlertView* alert = FindObjectOfType<MessageAlertView>(true);
     EXPECT_EQ(alert->text->text, "Your doll could not be saved. Please try again.") << c.name;
     alert->text->text.clear();

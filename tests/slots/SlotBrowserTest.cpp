@@ -79,23 +79,18 @@ TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
   EXPECT_FALSE(Log::Contains("Not Found Delete File"));
 }
 
-TEST_F(SlotsTest, DeleteStopsAtTheFirstFileThatCannotGo) {
+TEST_F(SlotsTest, DeleteMovesAFolderInTheWayAsideAndFinishes) {
   SaveInCloth(1);
-  // LipStick1.png replaced by a folder with content: it cannot be removed.
   std::filesystem::remove(File("LipStick", 1));
   std::filesystem::create_directories(File("LipStick", 1) / "keep");
-  LogCapture log;
   Mgr()->_SaveIdx = 1;
   Mgr()->OnClickDeleteBtn();
-  EXPECT_TRUE(Log::Contains("Not Found Delete File"));
-  EXPECT_FALSE(FileExists(File("Cheek", 1)));
-  EXPECT_FALSE(FileExists(File("Eyebrow", 1)));
-  EXPECT_TRUE(FileExists(File("Shadow", 1)));
-  EXPECT_TRUE(FileExists(File("ScreenIdx", 1)));
-  EXPECT_TRUE(PlayerPrefs::HasKey("1"));
-  // Nothing is left to finish at the next start either.
+  for (const char* stem : {"Cheek", "Eyebrow", "LipStick", "Shadow", "ScreenIdx"})
+    EXPECT_EQ(std::filesystem::symlink_status(File(stem, 1)).type(), std::filesystem::file_type::not_found) << stem;
+  EXPECT_FALSE(PlayerPrefs::HasKey("1"));
+  // Moved, never deleted: whatever was in it is still there.
+  EXPECT_TRUE(std::filesystem::is_directory(slotstore::Folder() / "LipStick1.png.corrupt-1" / "keep"));
   EXPECT_EQ(slotstore::Recover(), 0);
-  EXPECT_TRUE(PlayerPrefs::HasKey("1"));
 }
 
 TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
@@ -128,7 +123,7 @@ TEST_F(SlotsTest, SavePillIsDimmedAndTakesNoTapOutsideTheDressingRoom) {
     EXPECT_EQ(CanvasGroup::AlphaFor(save->gameObject()) < 1.0f, !k.works);
     LogCapture log;
     pill->Press();
-    EXPECT_EQ(Log::Contains("Save The : "), k.works);
+    EXPECT_EQ(log.Contains("Save The : "), k.works);
     app.RunSeconds(2.0f);
     canvas->OnClickExitBtn_SL();
   }

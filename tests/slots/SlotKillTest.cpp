@@ -1,7 +1,8 @@
 // Crash safety: a child process saves designs A and B into slot 1 in turn and is killed with SIGKILL
 // at random instants; after every kill a fresh process starts the game's title scene (which finishes
 // or rolls back what the crash left) and must find exactly A or B, record and files alike, and never
-// nothing once A was saved. Runs only when NOLU_KILL_RUNS is set (its own CTest entry).
+// nothing once A was saved. Runs only when NOLU_KILL_RUNS is set (its own CTest entry); it prints
+// its random seed, and NOLU_KILL_SEED replays one.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,7 +130,13 @@ TEST(SlotKillTest, EverySlotSurvivesSigkillWhole) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
 
-  std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // NOLU_KILL_SEED replays the kill instants of an earlier run.
+  const char* given = std::getenv("NOLU_KILL_SEED");
+  const unsigned seed = given && *given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
+                                        : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::printf("kill test seed %u (NOLU_KILL_SEED=%u replays it)\n", seed, seed);
+  std::fflush(stdout);
+  std::mt19937 rng(seed);
   std::uniform_int_distribution<int> waitMicros(5'000, 260'000);
   bool aSaved = false;
   int savesSeen = 0;
@@ -160,7 +167,7 @@ TEST(SlotKillTest, EverySlotSurvivesSigkillWhole) {
     ASSERT_GE(checker, 0);
     if (checker == 0) ::_exit(Verify(dir, aSaved));
     ::waitpid(checker, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after kill " << k << " of " << kills;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after kill " << k << " of " << kills << ", seed " << seed;
   }
   std::printf("%d kills, %d finished saves seen\n", kills, savesSeen);
   EXPECT_TRUE(aSaved);
