@@ -264,12 +264,14 @@ TEST(CoreIsolation, NothingSurvivesIntoTheNextApplication) {
     DontDestroyOnLoad(go);
     go->AddComponent<Timed>()->Invoke("x", 5, [] {});
     app.RunFrames(3);
+    Log::Info("logged in the first run");
   }
   nolu::test::TempFolder tmp{"nolu-iso"};
   Application app({.headless = true, .dataDir = tmp.str()});
   EXPECT_EQ(GameObject::Find("Leftover"), nullptr);
   EXPECT_EQ(World::objectCount(), 0u);
   EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_FALSE(Log::Contains("logged in the first run")) << "the log history is the run's own";
 }
 
 }  // namespace
