@@ -59,14 +59,20 @@ void PaintUndoManager::UndoLastStep() {
 }
 
 // The canvas state a replay or a redo replaces for a while: the settings, the lock mask and the
-// mask layer the player has now.
+// mask layer the player has now. The masks are moved out and back; a step recorded without them
+// draws with a copy of these.
 struct PaintUndoManager::Kept {
   BrushSettings settings;
   std::vector<std::uint8_t> lockMask;
   std::vector<std::uint8_t> maskLayer;
 
   explicit Kept(Pinxel& canvas)
-      : settings(canvas.brushSettings()), lockMask(canvas.lockMaskPixels), maskLayer(canvas.maskPixels) {}
+      : settings(canvas.brushSettings()),
+        lockMask(std::move(canvas.lockMaskPixels)),
+        maskLayer(std::move(canvas.maskPixels)) {
+    canvas.lockMaskPixels.clear();
+    canvas.maskPixels.clear();
+  }
   void PutBack(Pinxel& canvas) {
     canvas.lockMaskPixels = std::move(lockMask);
     canvas.maskPixels = std::move(maskLayer);
@@ -84,7 +90,7 @@ void PaintUndoManager::UndoRedrawSteps() {
   steps.clear();
   for (const std::shared_ptr<UStep>& step : replay) {
     step->SetPropertiesFromStep(*canvas);
-    DrawStep(*canvas, *step, loaded);
+    DrawStep(*canvas, *step, kept, loaded);
     steps.push_back(step);
   }
   canvas->UploadCanvas(true);
@@ -100,26 +106,28 @@ void PaintUndoManager::RedoLastStep() {
   Kept kept(*canvas);
   Loaded loaded;
   step->SetPropertiesFromStep(*canvas);
-  DrawStep(*canvas, *step, loaded);
+  DrawStep(*canvas, *step, kept, loaded);
   canvas->UploadCanvas(true);
   steps.push_back(std::move(step));
   kept.PutBack(*canvas);
   doingWork = false;
 }
 
-void PaintUndoManager::LoadRecordedMasks(Pinxel& canvas, const UStep& step, Loaded& loaded) {
-  if (step.lockMask && step.lockMask.get() != loaded.lockMask) {
-    canvas.lockMaskPixels = *step.lockMask;
-    loaded.lockMask = step.lockMask.get();
+void PaintUndoManager::LoadRecordedMasks(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded) {
+  const std::vector<std::uint8_t>* lock = step.lockMask ? step.lockMask.get() : &kept.lockMask;
+  if (lock != loaded.lockMask) {
+    canvas.lockMaskPixels = *lock;
+    loaded.lockMask = lock;
   }
-  if (step.maskLayer && step.maskLayer.get() != loaded.maskLayer) {
-    canvas.maskPixels = *step.maskLayer;
-    loaded.maskLayer = step.maskLayer.get();
+  const std::vector<std::uint8_t>* mask = step.maskLayer ? step.maskLayer.get() : &kept.maskLayer;
+  if (mask != loaded.maskLayer) {
+    canvas.maskPixels = *mask;
+    loaded.maskLayer = mask;
   }
 }
 
-void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step, Loaded& loaded) {
-  LoadRecordedMasks(canvas, step, loaded);
+void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded) {
+  LoadRecordedMasks(canvas, step, kept, loaded);
   // The lock mask this step leaves is no longer the recorded copy.
   if (step.MayReplaceLockMask()) loaded.lockMask = nullptr;
   // The brush and pattern pictures may have been read again for later strokes.

@@ -38,14 +38,14 @@ class PaintUndoManager : public engine::Component {
 
  private:
   struct Kept;
-  // The recorded masks the canvas holds at the moment during a replay, so that steps sharing them
-  // are not copied in again.
+  // The masks the canvas holds at the moment during a replay (a step's records or the kept ones),
+  // so that steps sharing them are not copied in again.
   struct Loaded {
     const std::vector<std::uint8_t>* lockMask = nullptr;
     const std::vector<std::uint8_t>* maskLayer = nullptr;
   };
-  static void LoadRecordedMasks(Pinxel& canvas, const UStep& step, Loaded& loaded);
-  static void DrawStep(Pinxel& canvas, const UStep& step, Loaded& loaded);
+  static void LoadRecordedMasks(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded);
+  static void DrawStep(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded);
 };
 
 }  // namespace Pinxel
