@@ -141,8 +141,9 @@ TEST_F(UndoTest, ReplayGivesTheSameBytesTwice) {
 }
 
 // Two strokes under every combination of the settings that change what a stroke paints, each leaving
-// the canvas and coming back once, with one thing the kernels read changed between them; undo and
-// redo must give back the canvas bytes of every stage and leave the player's lock mask as it was.
+// the canvas and coming back once, with one thing the kernels read changed between them; a replay,
+// undo and redo must give back the canvas bytes of every stage and leave the player's lock mask as
+// it was.
 TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
   using Pinxel::BrushProperties;
   using Pinxel::DrawMode;
@@ -197,8 +198,11 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
     if (pressedOutside) points.insert(points.begin(), ScreenOf(-20, startY));
     return points;
   };
-  enum class Change { PaintColor, Threshold, ClearColor, MaskLayer, LockMask };
-  const Change changes[] = {Change::PaintColor, Change::Threshold, Change::ClearColor, Change::MaskLayer, Change::LockMask};
+  // LockMaskBack puts back the lock mask the first stroke found, and the second stroke paints through
+  // it: the same bytes for both, though the first stroke's own lock fill changed them in between.
+  enum class Change { PaintColor, Threshold, ClearColor, MaskLayer, LockMask, LockMaskBack };
+  const Change changes[] = {Change::PaintColor, Change::Threshold, Change::ClearColor,
+                            Change::MaskLayer,  Change::LockMask,  Change::LockMaskBack};
   const DrawMode modes[] = {DrawMode::Default, DrawMode::CustomBrush, DrawMode::FloodFill, DrawMode::Pattern};
   const BrushProperties brushes[] = {BrushProperties::Clear, BrushProperties::Default, BrushProperties::Simple,
                                      BrushProperties::Pattern};
@@ -236,14 +240,18 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
             case Change::ClearColor: c->clearColor = {5, 200, 60, 128}; break;
             case Change::MaskLayer: c->SetDrawingMask(maskBetween); break;
             case Change::LockMask: c->lockMaskPixels = lockBetween; break;
+            case Change::LockMaskBack: c->lockMaskPixels = lockBefore; break;
           }
-          Stroke(path(26, fast ? 9.0f : 2.0f, outside));
+          Stroke(path(26, fast ? 9.0f : 2.0f, outside || change == Change::LockMaskBack));
           const auto afterSecond = c->pixels;
           const auto playersLock = c->lockMaskPixels;
           ASSERT_EQ(undo->steps.size(), 2u);
           ++cases;
           changedCases += afterFirst != before && afterSecond != afterFirst;
 
+          c->CopyUndoPixels(c->pixels);
+          undo->UndoRedrawSteps();
+          EXPECT_EQ(c->pixels, afterSecond) << "replay of both strokes";
           undo->UndoLastStep();
           EXPECT_EQ(c->pixels, afterFirst) << "undo of the second stroke";
           EXPECT_EQ(c->tex->uploadedRGBA(), afterFirst);
