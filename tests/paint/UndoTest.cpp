@@ -213,6 +213,8 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
         for (int bits = 0; bits < 128; ++bits) {
           const bool additive = bits & 1, lock = bits & 2, join = bits & 4, fast = bits & 8, threshold = bits & 16,
                      maskOnly = bits & 32, outside = bits & 64;
+          // Only fills and lock fills read the threshold and mask-only switches.
+          if ((threshold || maskOnly) && !lock && mode != DrawMode::FloodFill) continue;
           SCOPED_TRACE(testing::Message() << "change " << int(change) << " drawMode " << int(mode) << " brushMode "
                                           << int(brushMode) << " additive " << additive << " lock " << lock << " join "
                                           << join << " fast " << fast << " threshold " << threshold << " maskOnly "
