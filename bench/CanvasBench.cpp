@@ -44,7 +44,8 @@ Pinxel::Pinxel* StudioCanvas(int size = kSize) {
   auto* canvas = go->AddComponent<Pinxel::Pinxel>();
   canvas->tex = std::make_shared<engine::Texture2D>(size, size);
   canvas->InitializeEverything();
-  canvas->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), Pattern(), true, true, false, true);
+  canvas->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), Pattern(),
+                         {.additive = true, .canDrawOnBlack = true, .useBrushAlpha = true});
   canvas->drawMode = Pinxel::DrawMode::Pattern;
   canvas->brushAlphaStrength = 0.6f;
   return canvas;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paint/BrushSettings.h"
 #include "paint/PaintTypes.h"
 #include "paint/RegionWalk.h"
 
@@ -38,11 +39,8 @@ FillKind ChooseFloodFill(bool useThreshold, bool useMaskLayerOnly);
 // The lock fill a stroke start chooses by the same flags.
 FillKind ChooseLockFill(bool useThreshold, bool useMaskLayerOnly);
 
-struct FillSettings {
-  engine::Color32 paintColor{255, 0, 0, 255};
-  bool canDrawOnBlack = true;
-  std::uint8_t paintThreshold = 128;
-};
+// The fills read paintColor, canDrawOnBlack and paintThreshold.
+using FillSettings = BrushSettings;
 
 enum class FillOutcome {
   Filled,         // the walk ran (it may have taken nothing)

@@ -42,7 +42,7 @@ void PaintDemoController::BitmapPreset(BrushProperties type, const std::shared_p
   Pinxel* canvas = Canvas();
   if (!canvas) return;
   canvas->drawMode = DrawMode::CustomBrush;
-  canvas->SetBitmapBrush(brushExample1, type, false, true, engine::Color(0, 0, 1, 1), false, false, pattern);
+  canvas->SetBitmapBrush(brushExample1, type, engine::Color(0, 0, 1, 1), pattern, {.canDrawOnBlack = true});
   canvas->drawEnabled = true;
 }
 
@@ -60,7 +60,7 @@ void PaintDemoController::SetUpVectorBrushType() {
   Pinxel* canvas = Canvas();
   if (!canvas) return;
   canvas->drawMode = DrawMode::Default;
-  canvas->SetVectorBrush(VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), nullptr, false, false, false, false);
+  canvas->SetVectorBrush(VectorBrush::Circle, 32, engine::Color(1, 0, 0, 1), nullptr, {});
   canvas->drawEnabled = true;
 }
 
@@ -68,15 +68,14 @@ void PaintDemoController::SetUpVectorBrushType2() {
   Pinxel* canvas = Canvas();
   if (!canvas) return;
   canvas->drawMode = DrawMode::Pattern;
-  canvas->SetVectorBrush(VectorBrush::Circle, 32, engine::Color(0.5f, 0.5f, 0.5f, 1), patternExample1, false, false,
-                         false, false);
+  canvas->SetVectorBrush(VectorBrush::Circle, 32, engine::Color(0.5f, 0.5f, 0.5f, 1), patternExample1, {});
   canvas->drawEnabled = true;
 }
 
 void PaintDemoController::SetUppFlooodFillBrush() {
   Pinxel* canvas = Canvas();
   if (!canvas) return;
-  canvas->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), true);
+  canvas->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), {.usesLockMasks = true});
   canvas->useLockArea = false;
   canvas->useMaskLayerOnly = false;
   canvas->useThreshold = false;

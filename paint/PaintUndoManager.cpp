@@ -58,24 +58,43 @@ void PaintUndoManager::UndoLastStep() {
   redoSteps.push_back(std::move(last));
 }
 
+// The canvas state a replay or a redo replaces for a while: the settings, the lock mask and the
+// mask layer the player has now. The masks are moved out and back; a step recorded without them
+// draws with a copy of these.
+struct PaintUndoManager::Kept {
+  BrushSettings settings;
+  std::vector<std::uint8_t> lockMask;
+  std::vector<std::uint8_t> maskLayer;
+
+  explicit Kept(Pinxel& canvas)
+      : settings(canvas.brushSettings()),
+        lockMask(std::move(canvas.lockMaskPixels)),
+        maskLayer(std::move(canvas.maskPixels)) {
+    canvas.lockMaskPixels.clear();
+    canvas.maskPixels.clear();
+  }
+  void PutBack(Pinxel& canvas) {
+    canvas.lockMaskPixels = std::move(lockMask);
+    canvas.maskPixels = std::move(maskLayer);
+    canvas.brushSettings() = settings;
+  }
+};
+
 void PaintUndoManager::UndoRedrawSteps() {
   Pinxel* canvas = paintEngine.get();
   if (!canvas) return;
-  UStep remembered;
-  remembered.SetStepPropertiesFromEngine(*canvas);
-  // The replayed strokes rebuild their own lock masks; the one the player has now stays.
-  std::vector<std::uint8_t> lockMask = canvas->lockMaskPixels;
+  Kept kept(*canvas);
+  Loaded loaded;
   // Oldest first: the stack as a vector is already in that order.
   const std::vector<std::shared_ptr<UStep>> replay = std::move(steps);
   steps.clear();
   for (const std::shared_ptr<UStep>& step : replay) {
     step->SetPropertiesFromStep(*canvas);
-    DrawStep(*canvas, *step);
+    DrawStep(*canvas, *step, kept, loaded);
     steps.push_back(step);
   }
-  canvas->lockMaskPixels = std::move(lockMask);
   canvas->UploadCanvas(true);
-  remembered.SetPropertiesFromStep(*canvas);
+  kept.PutBack(*canvas);
 }
 
 void PaintUndoManager::RedoLastStep() {
@@ -84,23 +103,37 @@ void PaintUndoManager::RedoLastStep() {
   doingWork = true;
   std::shared_ptr<UStep> step = redoSteps.back();
   redoSteps.pop_back();
-  UStep remembered;
-  remembered.SetStepPropertiesFromEngine(*canvas);
-  std::vector<std::uint8_t> lockMask = canvas->lockMaskPixels;
+  Kept kept(*canvas);
+  Loaded loaded;
   step->SetPropertiesFromStep(*canvas);
-  DrawStep(*canvas, *step);
-  canvas->lockMaskPixels = std::move(lockMask);
+  DrawStep(*canvas, *step, kept, loaded);
   canvas->UploadCanvas(true);
   steps.push_back(std::move(step));
-  remembered.SetPropertiesFromStep(*canvas);
+  kept.PutBack(*canvas);
   doingWork = false;
 }
 
-void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step) {
+void PaintUndoManager::LoadRecordedMasks(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded) {
+  const std::vector<std::uint8_t>* lock = step.lockMask ? step.lockMask.get() : &kept.lockMask;
+  if (lock != loaded.lockMask) {
+    canvas.lockMaskPixels = *lock;
+    loaded.lockMask = lock;
+  }
+  const std::vector<std::uint8_t>* mask = step.maskLayer ? step.maskLayer.get() : &kept.maskLayer;
+  if (mask != loaded.maskLayer) {
+    canvas.maskPixels = *mask;
+    loaded.maskLayer = mask;
+  }
+}
+
+void PaintUndoManager::DrawStep(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded) {
+  LoadRecordedMasks(canvas, step, kept, loaded);
+  // The lock mask this step leaves is no longer the recorded copy.
+  if (step.MayReplaceLockMask()) loaded.lockMask = nullptr;
   // The brush and pattern pictures may have been read again for later strokes.
-  if (step.drawMode == DrawMode::CustomBrush) canvas.ReadCurrentCustomBrush();
-  if (step.brushMode == BrushProperties::Pattern || step.drawMode == DrawMode::Pattern) {
-    canvas.ReadCurrentCustomPattern(step.patternTexture);
+  if (step.brush.drawMode == DrawMode::CustomBrush) canvas.ReadCurrentCustomBrush();
+  if (step.brush.brushMode == BrushProperties::Pattern || step.brush.drawMode == DrawMode::Pattern) {
+    canvas.ReadCurrentCustomPattern(step.brush.pattenTexture);
   }
   auto pixel = [](engine::Vector2 p) { return std::pair{TruncateToInt(p.x), TruncateToInt(p.y)}; };
   if (!step.actionsRecorded) {

@@ -2,6 +2,7 @@
 // Undo and redo for one canvas by replay: one snapshot (the canvas's undoPixels) and the finished
 // strokes on a stack; undoing restores the snapshot and draws the remaining strokes again.
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,15 @@ class PaintUndoManager : public engine::Component {
   void UndoRedrawSteps();
 
  private:
-  void DrawStep(Pinxel& canvas, const UStep& step);
+  struct Kept;
+  // The masks the canvas holds at the moment during a replay (a step's records or the kept ones),
+  // so that steps sharing them are not copied in again.
+  struct Loaded {
+    const std::vector<std::uint8_t>* lockMask = nullptr;
+    const std::vector<std::uint8_t>* maskLayer = nullptr;
+  };
+  static void LoadRecordedMasks(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded);
+  static void DrawStep(Pinxel& canvas, const UStep& step, const Kept& kept, Loaded& loaded);
 };
 
 }  // namespace Pinxel

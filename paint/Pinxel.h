@@ -23,6 +23,7 @@
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "paint/BrushSettings.h"
 #include "paint/FloodFill.h"
 #include "paint/PaintTypes.h"
 #include "paint/StampParams.h"
@@ -36,35 +37,20 @@ namespace Pinxel {
 
 class PaintUndoManager;
 
-class Pinxel : public engine::Component {
+class Pinxel : public engine::Component, public BrushSettings {
  public:
   static constexpr int kMaxFingers = 20;
 
-  // --- Fields, in declaration order; the scene may set any of them. ---
+  // --- Fields besides the brush settings (BrushSettings), in declaration order; the scene may set
+  // any of them. ---
   bool drawEnabled = false;
   engine::Ref<PaintUndoManager> undoController;
-  BrushProperties brushMode = BrushProperties::Default;
   engine::LayerMask paintLayerMask = engine::LayerMask::Nothing();
   bool createCanvasMesh = false;
-  bool connectBrushStokes = true;
-  engine::Color32 paintColor{255, 0, 0, 255};
-  int brushSize = 24;
-  bool useAdditiveColors = true;
-  float brushAlphaStrength = 1.0f;
-  DrawMode drawMode = DrawMode::CustomBrush;
-  bool useLockArea = false;
-  bool useMaskLayerOnly = false;
-  bool useThreshold = false;
-  std::uint8_t paintThreshold = 128;
   std::vector<std::uint8_t> lockMaskPixels;
-  bool canDrawOnBlack = true;
   std::string targetTexture = "_MainTex";
   engine::FilterMode filterMode = engine::FilterMode::Point;
-  engine::Color32 clearColor{255, 255, 255, 255};
-  bool useMaskImage = false;
   std::shared_ptr<engine::Texture2D> maskTex;
-  std::shared_ptr<engine::Texture2D> customBrush;
-  bool useCustomBrushAlpha = true;
   std::vector<std::uint8_t> customBrushBytes;
   int customBrushWidth = 0;
   int customBrushHeight = 0;
@@ -87,7 +73,6 @@ class Pinxel : public engine::Component {
   engine::Vector2 pixelUV;
   engine::Vector2 pixelUVOld;
   bool textureNeedsUpdate = false;
-  std::shared_ptr<engine::Texture2D> pattenTexture;
   engine::Ref<engine::Transform> raySource;
   bool useAlternativeRay = false;
   engine::Touch touch;
@@ -138,6 +123,10 @@ class Pinxel : public engine::Component {
   int CountUnmaskedPixels() const;
   // Copies undoPixels into destination.
   void CopyUndoPixels(std::vector<std::uint8_t>& destination) const;
+  // The lock mask and the mask layer as they are now, for an undo step. The copy made by the previous
+  // call is handed out again while the bytes are unchanged, so unchanged masks cost one copy in all.
+  std::shared_ptr<const std::vector<std::uint8_t>> SharedLockMask() const;
+  std::shared_ptr<const std::vector<std::uint8_t>> SharedMaskLayer() const;
 
   // --- Stroke input (PinxelStroke.cpp) ---
   // One sample by a ray from the transform along +z, drawn and uploaded at once.
@@ -148,12 +137,13 @@ class Pinxel : public engine::Component {
   void SetDrawPoint(engine::Transform* point) { drawPoint = point; }
 
   // --- Brushes (PinxelBrushes.cpp) ---
+  // The round brush, or the pattern circle when a pattern is given.
   bool SetVectorBrush(VectorBrush type, int size, engine::Color brushColor,
-                      const std::shared_ptr<engine::Texture2D>& pattern, bool isAditiveBrush, bool brushCanDrawOnBlack,
-                      bool usesLockMasks, bool useBrushAlpha);
+                      const std::shared_ptr<engine::Texture2D>& pattern, BrushOptions options);
+  // The bitmap brush; usesLockMasks switches useLockArea, useMaskLayerOnly and useThreshold together.
   bool SetBitmapBrush(const std::shared_ptr<engine::Texture2D>& brushTexture, BrushProperties brushType,
-                      bool isAditiveBrush, bool brushCanDrawOnBlack, engine::Color brushColor, bool usesLockMasks,
-                      bool useBrushAlpha, const std::shared_ptr<engine::Texture2D>& brushPattern);
+                      engine::Color brushColor, const std::shared_ptr<engine::Texture2D>& brushPattern,
+                      BrushOptions options);
   // Reads customBrush into customBrushBytes; nothing without a brush picture.
   void ReadCurrentCustomBrush();
   // Reads a pattern picture, column by column, into patternBrushBytes; nothing without one.
@@ -170,7 +160,7 @@ class Pinxel : public engine::Component {
   void DrawLineWithPattern(engine::Vector2 start, engine::Vector2 end);
 
   // --- Fills (PinxelFills.cpp) ---
-  bool SetFloodFIllBrush(engine::Color floodColor, bool usesLockMasks);
+  bool SetFloodFIllBrush(engine::Color floodColor, FillOptions options);
   void FloodFill(int x, int y);
   void FloodFillWithTreshold(int x, int y);
   void FloodFillMaskOnly(int x, int y);
@@ -229,6 +219,7 @@ class Pinxel : public engine::Component {
   PixelBox changed_;
   // textureNeedsUpdate was set by the canvas's own operations, whose changes are all in changed_.
   bool changesNoted_ = false;
+  mutable std::shared_ptr<const std::vector<std::uint8_t>> sharedLockMask_, sharedMaskLayer_;
   bool patternWarned_ = false;
   bool cameraWarned_ = false;
 };

@@ -15,8 +15,7 @@ namespace Pinxel {
 using engine::Log;
 
 bool Pinxel::SetVectorBrush(VectorBrush /*type*/, int size, engine::Color brushColor,
-                            const std::shared_ptr<engine::Texture2D>& pattern, bool isAditiveBrush,
-                            bool brushCanDrawOnBlack, bool usesLockMasks, bool useBrushAlpha) {
+                            const std::shared_ptr<engine::Texture2D>& pattern, BrushOptions options) {
   drawMode = DrawMode::Default;
   if (pattern) {
     ReadCurrentCustomPattern(pattern);
@@ -25,28 +24,28 @@ bool Pinxel::SetVectorBrush(VectorBrush /*type*/, int size, engine::Color brushC
     paintColor = ToPaintColor(brushColor);
     brushMode = BrushProperties::Default;
   }
-  useCustomBrushAlpha = useBrushAlpha;
-  canDrawOnBlack = brushCanDrawOnBlack;
-  useAdditiveColors = isAditiveBrush;
-  useLockArea = usesLockMasks;
+  useCustomBrushAlpha = options.useBrushAlpha;
+  canDrawOnBlack = options.canDrawOnBlack;
+  useAdditiveColors = options.additive;
+  useLockArea = options.usesLockMasks;
   if (size < 0) Log::Warning("PNX: A brush size below 0 paints nothing");
   brushSize = size;
   return true;
 }
 
 bool Pinxel::SetBitmapBrush(const std::shared_ptr<engine::Texture2D>& brushTexture, BrushProperties brushType,
-                            bool isAditiveBrush, bool brushCanDrawOnBlack, engine::Color brushColor, bool usesLockMasks,
-                            bool useBrushAlpha, const std::shared_ptr<engine::Texture2D>& brushPattern) {
+                            engine::Color brushColor, const std::shared_ptr<engine::Texture2D>& brushPattern,
+                            BrushOptions options) {
   customBrush = brushTexture;
   ReadCurrentCustomBrush();
-  canDrawOnBlack = brushCanDrawOnBlack;
-  useAdditiveColors = isAditiveBrush;
+  canDrawOnBlack = options.canDrawOnBlack;
+  useAdditiveColors = options.additive;
   brushMode = brushType;
   paintColor = ToPaintColor(brushColor);
-  useCustomBrushAlpha = useBrushAlpha;
-  useThreshold = usesLockMasks;
-  useMaskLayerOnly = usesLockMasks;
-  useLockArea = usesLockMasks;
+  useCustomBrushAlpha = options.useBrushAlpha;
+  useThreshold = options.usesLockMasks;
+  useMaskLayerOnly = options.usesLockMasks;
+  useLockArea = options.usesLockMasks;
   if (brushPattern) ReadCurrentCustomPattern(brushPattern);
   return true;
 }
@@ -105,20 +104,7 @@ bool Pinxel::PatternReady(const char* who) {
   return false;
 }
 
-StampParams Pinxel::CurrentStamp() const {
-  StampParams s;
-  s.brushSize = brushSize;
-  s.brushMode = brushMode;
-  s.useAdditiveColors = useAdditiveColors;
-  s.useCustomBrushAlpha = useCustomBrushAlpha;
-  s.brushAlphaStrength = brushAlphaStrength;
-  s.paintColor = paintColor;
-  s.clearColor = clearColor;
-  s.canDrawOnBlack = canDrawOnBlack;
-  s.paintThreshold = paintThreshold;
-  s.lock = lockView();
-  return s;
-}
+StampParams Pinxel::CurrentStamp() const { return {brushSettings(), lockView()}; }
 
 void Pinxel::DrawCircle(int x, int y) {
   if (brushSize <= 0) return;

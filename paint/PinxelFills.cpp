@@ -8,20 +8,18 @@ namespace Pinxel {
 
 using engine::Log;
 
-bool Pinxel::SetFloodFIllBrush(engine::Color floodColor, bool usesLockMasks) {
+bool Pinxel::SetFloodFIllBrush(engine::Color floodColor, FillOptions options) {
   drawMode = DrawMode::FloodFill;
   paintColor = ToPaintColor(floodColor);
-  useLockArea = usesLockMasks;
+  useLockArea = options.usesLockMasks;
   return true;
 }
 
 void Pinxel::RunFillKind(FillKind kind, int x, int y) {
   Log::Info(FillLogName(kind));
-  const StampParams now = CurrentStamp();
-  const FillSettings settings{now.paintColor, now.canDrawOnBlack, now.paintThreshold};
   // A fill may reach any pixel; its area is not worth tracking for one upload.
   if (FillPaints(kind)) NoteChangedEverywhere();
-  const FillResult result = RunFill(kind, canvasView(), maskPixels, lockMaskPixels, settings, x, y, walk_);
+  const FillResult result = RunFill(kind, canvasView(), maskPixels, lockMaskPixels, brushSettings(), x, y, walk_);
   if (result.outcome == FillOutcome::MissingMask) {
     Log::Warning("PNX: " + std::string(FillLogName(kind)) + " needs a mask layer of the canvas's size; nothing changed");
   }

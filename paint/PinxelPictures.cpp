@@ -88,4 +88,22 @@ void Pinxel::CopyUndoPixels(std::vector<std::uint8_t>& destination) const {
   std::copy(undoPixels.begin(), undoPixels.end(), destination.begin());
 }
 
+namespace {
+
+std::shared_ptr<const std::vector<std::uint8_t>> Shared(const std::vector<std::uint8_t>& now,
+                                                        std::shared_ptr<const std::vector<std::uint8_t>>& last) {
+  if (!last || *last != now) last = std::make_shared<const std::vector<std::uint8_t>>(now);
+  return last;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<std::uint8_t>> Pinxel::SharedLockMask() const {
+  return Shared(lockMaskPixels, sharedLockMask_);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> Pinxel::SharedMaskLayer() const {
+  return Shared(maskPixels, sharedMaskLayer_);
+}
+
 }  // namespace Pinxel

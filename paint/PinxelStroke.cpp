@@ -114,11 +114,12 @@ void Pinxel::PointerLoop() {
     if (!RayFromScreen(pressScreen(), true)) return;
     Input::multiTouchEnabled = false;
     const Vector2 at = pixelOfHit(false);
-    CreateAreaLockMask(TruncateToInt(at.x), TruncateToInt(at.y));
+    // The step opens first, so that it records the lock mask the stroke found.
     if (undoEnabled) {
       OpenUndoStep();
       drawUndoStep->actions.push_back({StrokeAction::Kind::Lock, {}, at});
     }
+    CreateAreaLockMask(TruncateToInt(at.x), TruncateToInt(at.y));
   }
 
   if (held && touches <= 1) {

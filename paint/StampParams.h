@@ -1,23 +1,12 @@
 #pragma once
-// Everything a stamp, a line walk or a fill reads from the canvas besides the pixels themselves,
-// taken in one place (Pinxel::CurrentStamp) so that every operation sees the same settings.
-#include <cstdint>
-
-#include "engine/math/Color.h"
+// What a stamp or a line walk reads from the canvas besides the pixels themselves: the brush settings
+// and the lock mask, taken in one place (Pinxel::CurrentStamp) so that every operation sees the same.
+#include "paint/BrushSettings.h"
 #include "paint/PaintTypes.h"
 
 namespace Pinxel {
 
-struct StampParams {
-  int brushSize = 24;  // radius of the round and pattern stamps; 0 or less paints nothing
-  BrushProperties brushMode = BrushProperties::Default;  // bitmap stamp's target colour
-  bool useAdditiveColors = true;
-  bool useCustomBrushAlpha = true;
-  float brushAlphaStrength = 1.0f;
-  engine::Color32 paintColor{255, 0, 0, 255};
-  engine::Color32 clearColor{255, 255, 255, 255};
-  bool canDrawOnBlack = true;
-  std::uint8_t paintThreshold = 128;
+struct StampParams : BrushSettings {
   LockView lock;
 };
 

@@ -1,6 +1,5 @@
 #include "paint/UStep.h"
 
-#include "paint/ColorBytes.h"
 #include "paint/Pinxel.h"
 
 namespace Pinxel {
@@ -16,39 +15,18 @@ StepKind StepKindOf(DrawMode mode) {
 }
 
 void UStep::SetStepPropertiesFromEngine(const Pinxel& canvas) {
-  brushMode = canvas.brushMode;
-  drawMode = canvas.drawMode;
-  brushSize = canvas.brushSize;
-  brushTexture = canvas.customBrush;
-  patternTexture = canvas.pattenTexture;
-  useAdditiveColors = canvas.useAdditiveColors;
-  canDrawOnBlack = canvas.canDrawOnBlack;
-  paintColor = ToFloatColor(canvas.paintColor);
-  useLockArea = canvas.useLockArea;
-  useCustomBrushAlpha = canvas.useCustomBrushAlpha;
-  connectBrushStrokes = canvas.connectBrushStokes;
-  useMaskLayerOnly = canvas.useMaskLayerOnly;
-  useTreshold = canvas.useThreshold;
-  useMaskImage = canvas.useMaskImage;
-  brushAlphaStrength = canvas.brushAlphaStrength;
+  brush = canvas.brushSettings();
+  lockMask = canvas.SharedLockMask();
+  maskLayer = canvas.SharedMaskLayer();
 }
 
-void UStep::SetPropertiesFromStep(Pinxel& canvas) const {
-  canvas.brushMode = brushMode;
-  canvas.drawMode = drawMode;
-  canvas.brushSize = brushSize;
-  canvas.customBrush = brushTexture;
-  canvas.pattenTexture = patternTexture;
-  canvas.useAdditiveColors = useAdditiveColors;
-  canvas.canDrawOnBlack = canDrawOnBlack;
-  canvas.paintColor = ToPaintColor(paintColor);
-  canvas.useLockArea = useLockArea;
-  canvas.useCustomBrushAlpha = useCustomBrushAlpha;
-  canvas.connectBrushStokes = connectBrushStrokes;
-  canvas.useMaskLayerOnly = useMaskLayerOnly;
-  canvas.useThreshold = useTreshold;
-  canvas.useMaskImage = useMaskImage;
-  canvas.brushAlphaStrength = brushAlphaStrength;
+void UStep::SetPropertiesFromStep(Pinxel& canvas) const { canvas.brushSettings() = brush; }
+
+bool UStep::MayReplaceLockMask() const {
+  if (brush.drawMode == DrawMode::FloodFill) return true;
+  for (const StrokeAction& action : actions)
+    if (action.kind == StrokeAction::Kind::Lock) return true;
+  return false;
 }
 
 }  // namespace Pinxel

@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Texture2D.h"
-#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "paint/BrushSettings.h"
 #include "paint/PaintTypes.h"
 
 namespace Pinxel {
@@ -31,31 +30,27 @@ struct StrokeAction {
 
 struct UStep {
   StepKind type = StepKind::BitmapBrush;
-  BrushProperties brushMode = BrushProperties::Default;
-  DrawMode drawMode = DrawMode::Default;
-  int brushSize = 0;
-  std::shared_ptr<engine::Texture2D> brushTexture;
-  std::shared_ptr<engine::Texture2D> patternTexture;
-  bool useAdditiveColors = false;
-  bool canDrawOnBlack = false;
-  engine::Color paintColor;
-  bool useLockArea = false;
-  bool useCustomBrushAlpha = false;
-  bool connectBrushStrokes = false;
-  bool useMaskLayerOnly = false;
-  bool useTreshold = false;
-  bool useMaskImage = false;
-  float brushAlphaStrength = 1.0f;
+  // The canvas's settings when the stroke began; paintColor is kept as its bytes, which is what the
+  // float colour of the record rounds back to.
+  BrushSettings brush;
+  // The lock mask and the mask layer the stroke began with; strokes that began with the same bytes
+  // share one copy. None: the step was built without a canvas and replays with the canvas's own.
+  std::shared_ptr<const std::vector<std::uint8_t>> lockMask;
+  std::shared_ptr<const std::vector<std::uint8_t>> maskLayer;
   std::vector<engine::Vector2> drawCoordinates;  // pixel units, in order
 
   // Filled by the stroke loop. A step built elsewhere has none and replays drawMode at every sample.
   std::vector<StrokeAction> actions;
   bool actionsRecorded = false;
 
-  // Copies the canvas's brush settings into the step.
+  // Copies the canvas's brush settings, lock mask and mask layer into the step.
   void SetStepPropertiesFromEngine(const Pinxel& canvas);
-  // Copies the step's settings back into the canvas; brush and pattern bytes are not re-read.
+  // Copies the step's settings back into the canvas; brush and pattern bytes are not re-read, and the
+  // lock mask and the mask layer are the replay's to put back.
   void SetPropertiesFromStep(Pinxel& canvas) const;
+  // Whether drawing the step may replace the canvas's lock mask (lock fills, threshold and mask-only
+  // flood fills).
+  bool MayReplaceLockMask() const;
 };
 
 }  // namespace Pinxel

@@ -362,7 +362,7 @@ void LensTool::PressStroke(CATEGORY cate, engine::PointerEventData& data, int id
   if (s.layer) {
     if (idx < static_cast<int>(s.patterns->size()) && (*s.patterns)[idx]) {
       s.layer->SetVectorBrush(Pinxel::VectorBrush::Circle, BrushSizeOf(cate), engine::Color{0, 0, 0, 0},
-                              (*s.patterns)[idx]->texture, false, true, false, false);
+                              (*s.patterns)[idx]->texture, {.canDrawOnBlack = true});
       s.layer->brushMode = Pinxel::BrushProperties::Pattern;
       s.layer->drawMode = Pinxel::DrawMode::Pattern;
       s.layer->drawEnabled = true;

@@ -198,7 +198,7 @@ void MakingCanvas::OnPointerDown(engine::RectTransform* _target) {
       engine::Log::Warning(cream ? "MakingCanvas: the cream layer has no canvas" : "MakingCanvas: the face layer has no canvas");
     } else {
       canvas->SetVectorBrush(Pinxel::VectorBrush::Circle, row->size, row->color, row->pattern ? this->*(row->pattern) : nullptr,
-                             false, true, false, false);
+                             {.canDrawOnBlack = true});
       if (row->pattern) {
         canvas->brushMode = Pinxel::BrushProperties::Pattern;
         canvas->drawMode = Pinxel::DrawMode::Pattern;

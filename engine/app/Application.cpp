@@ -77,6 +77,8 @@ std::string Application::LanguageNameFromCode(const std::string& code) {
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {
   if (current_) Log::Error("Application: a second application was created while one is running");
   current_ = this;
+  // The log history is this run's: a check of it must not find what an earlier run logged.
+  Log::ClearHistory();
   Time::Reset();
   Screen::Reset();
   Screen::SetSize(options_.screenWidth, options_.screenHeight);
@@ -110,6 +112,7 @@ Application::~Application() {
   SceneManager::Reset();
   Time::Reset();
   Screen::Reset();
+  Log::ClearHistory();
   if (current_ == this) current_ = nullptr;
 }
 

@@ -26,7 +26,8 @@ class Log {
   static void SetStderrLevel(LogLevel level);
   static void SetStderrEnabled(bool on);
 
-  // Everything logged since the last Clear (bounded), for `expect log` and tests.
+  // Everything logged since the last Clear (bounded), for `expect log` and tests. Each run of the
+  // application starts and ends with an empty history.
   static const std::vector<LogEntry>& History();
   static bool Contains(std::string_view text);  // any line containing text
   static void ClearHistory();

@@ -20,8 +20,8 @@ namespace {
 using nolu::test::EnvScope;
 
 TEST(CommandLineRefusalTest, ExitCodesAndMessages) {
-  const auto dir = std::filesystem::path(nolu::test::TempPath("nolu-cli"));
-  std::filesystem::create_directories(dir);
+  const nolu::test::TempFolder tmp{"nolu-cli"};
+  const auto dir = tmp.path();
   const std::string script = (dir / "one.nolu").string();
   std::ofstream(script) << "frames 1\n";
   const std::string data = (dir / "data").string();

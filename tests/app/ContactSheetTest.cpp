@@ -48,10 +48,9 @@ bool Near(Rgb a, Rgb b) {
 
 class ContactSheetTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"contact-sheet"};
   void SetUp() override {
-    dir = fs::path(nolu::test::TempPath("contact-sheet"));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = tmp_.path();
   }
   fs::path dir;
 };

@@ -42,10 +42,9 @@ struct InputProbe : Component {
 
 class ScriptRunTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-script"};
   void SetUp() override {
-    dir = std::filesystem::path(nolu::test::TempPath("nolu-script"));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = tmp_.path();
     SceneManager::Register("InputProbe", [] { GameObject::Create("Probe")->AddComponent<InputProbe>(); });
     g_frames = &frames;
   }

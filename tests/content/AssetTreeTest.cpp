@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include "TestSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -327,8 +329,8 @@ TEST(AssetTree, DemoPatternsTileWithoutSeams) {
 // A fresh run writes the same bytes as the build did, whatever the thread count, removes the
 // files its previous run wrote but no longer draws, and leaves other files alone.
 TEST(AssetTree, GeneratorIsDeterministicAndCleansUpAfterItself) {
-  const fs::path tmp = fs::temp_directory_path() / ("nolu_art_test_" + std::to_string(::getpid()));
-  fs::remove_all(tmp);
+  const nolu::test::TempFolder folder{"art"};
+  const fs::path tmp = folder.path();
   fs::create_directories(tmp / "Sprites/MakingScene/Skin");
   fs::create_directories(tmp / "Text");
   { std::ofstream(tmp / "Sprites/MakingScene/Skin/05.png") << "stale"; }
@@ -356,5 +358,4 @@ TEST(AssetTree, GeneratorIsDeterministicAndCleansUpAfterItself) {
     const std::string rel = "Sprites/MakingScene/FaceHolder/Hair/" + Two(i) + ".png";
     EXPECT_EQ(Bytes(one / rel), Bytes(kRoot / rel)) << rel;
   }
-  fs::remove_all(tmp);
 }

@@ -26,7 +26,8 @@ struct Derived : Target {};
 
 class KitBindTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("kit-bind")}};
+  nolu::test::TempFolder tmp_{"kit-bind"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 };
 
 TEST_F(KitBindTest, ClickCallsTheBoundOperationUntilTheTargetIsDestroyed) {

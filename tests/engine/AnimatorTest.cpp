@@ -20,7 +20,8 @@ struct Receiver : Component, IAnimationEventReceiver {
 
 class AnimatorTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-anim")}};
+  nolu::test::TempFolder tmp_{"nolu-anim"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   RectTransform* panel = RectTransform::Create("Panel");
   Animator* anim = nullptr;
   Receiver* receiver = nullptr;

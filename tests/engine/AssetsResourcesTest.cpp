@@ -11,6 +11,7 @@
 #include "engine/assets/Png.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -39,17 +40,15 @@ TEST(ResourcesNaturalLess, DigitRunsCompareAsNumbers) {
 
 class ResourcesTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"resources"};
   void SetUp() override {
     previousRoot_ = Resources::root();
-    root_ = fs::temp_directory_path() /
-            ("nolu-resources-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    root_ = tmp_.path();
     fs::create_directories(root_ / "Sprites/Skin");
     Resources::SetRoot(root_.string());
   }
   void TearDown() override {
     Resources::SetRoot(previousRoot_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
 
   void WriteFile(const std::string& rel, const std::vector<std::uint8_t>& bytes) {

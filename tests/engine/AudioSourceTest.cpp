@@ -22,7 +22,8 @@ std::shared_ptr<AudioClip> Clip(const char* name, float seconds) {
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-audio")}};
+  nolu::test::TempFolder tmp_{"nolu-audio"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   AudioSource* source = [] {
     BuildScope scope;
     auto* s = GameObject::Create("Sound")->AddComponent<AudioSource>();

@@ -71,7 +71,9 @@ TEST(BadInputRobustness, MutatedWavsDecodeOrAreRefused) {
   std::mt19937 rng(7);
   for (int i = 0; i < 400; ++i) {
     auto clip = engine::AudioClip::FromWav(Mutate(wav, rng), "mutated");
-    if (clip) EXPECT_LE(clip->samples.size(), wav.size());
+    if (clip) {
+      EXPECT_LE(clip->samples.size(), wav.size());
+    }
   }
 }
 

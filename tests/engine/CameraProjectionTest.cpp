@@ -14,7 +14,8 @@ namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-camera")}};
+  nolu::test::TempFolder tmp_{"nolu-camera"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 
   static Camera* MakeCamera(const char* name, Vector3 pos, const char* tag = "MainCamera") {
     auto* go = GameObject::Create(name);

@@ -30,7 +30,8 @@ class CoreTest : public ::testing::Test {
   void SetUp() override { g_events = &events; }
   void TearDown() override { g_events = nullptr; }
   std::vector<std::string> Take() { return std::exchange(events, {}); }
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-core")}};
+  nolu::test::TempFolder tmp_{"nolu-core"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   std::vector<std::string> events;
 };
 
@@ -257,16 +258,20 @@ TEST_F(CoreTest, TransformHierarchyComposesAndReparentingKeepsWorldPosition) {
 
 TEST(CoreIsolation, NothingSurvivesIntoTheNextApplication) {
   {
-    Application app({.headless = true, .dataDir = nolu::test::TempPath("nolu-iso")});
+    nolu::test::TempFolder tmp{"nolu-iso"};
+    Application app({.headless = true, .dataDir = tmp.str()});
     auto* go = GameObject::Create("Leftover");
     DontDestroyOnLoad(go);
     go->AddComponent<Timed>()->Invoke("x", 5, [] {});
     app.RunFrames(3);
+    Log::Info("logged in the first run");
   }
-  Application app({.headless = true, .dataDir = nolu::test::TempPath("nolu-iso")});
+  nolu::test::TempFolder tmp{"nolu-iso"};
+  Application app({.headless = true, .dataDir = tmp.str()});
   EXPECT_EQ(GameObject::Find("Leftover"), nullptr);
   EXPECT_EQ(World::objectCount(), 0u);
   EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_FALSE(Log::Contains("logged in the first run")) << "the log history is the run's own";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/EnvScope.h"
 #include "engine/app/Application.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(DataHomeTest, OneRuleForTheDefaultFolder) {
 }
 
 TEST(DataHomeTest, ARunWithoutDataDirUsesTheDefault) {
-  std::string home = testing::TempDir() + "datahome-test";
+  const nolu::test::TempFolder tmp{"datahome"};
+  const std::string home = tmp.str();
   EnvScope homeScope("HOME", home.c_str());
   EnvScope xdg("XDG_DATA_HOME", "relative/xdg");
   engine::Application app({.headless = true, .dataDir = ""});

@@ -14,7 +14,8 @@ namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-input")}};
+  nolu::test::TempFolder tmp_{"nolu-input"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 
   // "D" down, "H" held, "U" up, "-" nothing; then the touch phases.
   static std::string Pointer() {
@@ -109,7 +110,8 @@ TEST_F(InputTest, MouseAloneReportsNoTouchWhenSimulationIsOff) {
 }
 
 TEST(InputResetTest, NothingCarriesOverIntoTheNextApplication) {
-  const ApplicationOptions options{.headless = true, .dataDir = nolu::test::TempPath("nolu-input")};
+  nolu::test::TempFolder tmp{"nolu-input"};
+  const ApplicationOptions options{.headless = true, .dataDir = tmp.str()};
   {
     Application first(options);
     Input::multiTouchEnabled = false;

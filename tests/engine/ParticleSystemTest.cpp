@@ -10,7 +10,8 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-particles")}};
+  nolu::test::TempFolder tmp_{"nolu-particles"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 
   static ParticleSystem* Sparkles(Transform* parent = nullptr, const char* name = "Sparkles") {
     BuildScope scope;

@@ -13,7 +13,8 @@ namespace {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-physics")}};
+  nolu::test::TempFolder tmp_{"nolu-physics"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 
   static MeshCollider* Quad(const char* name, Vector3 pos, Vector3 euler, Vector3 scale, Vector2 size = {200, 100}) {
     auto* go = GameObject::Create(name);

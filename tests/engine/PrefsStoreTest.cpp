@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -22,16 +23,13 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"prefs"};
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("nolu-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
+    dir_ = tmp_.path();
     file_ = dir_ / PlayerPrefs::kFileName;
   }
   void TearDown() override {
     PlayerPrefs::Close();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   void Reopen() {
     PlayerPrefs::Close();

@@ -80,8 +80,8 @@ class RenderTest : public ::testing::Test {
  protected:
   // An 8 x 8 screen seen by an orthographic camera of half-height 4: one world unit per pixel, the
   // world's origin at the centre, pixel (0, 0) covering world [-4, -3] x [-4, -3].
-  Application app{ApplicationOptions{
-      .headless = true, .dataDir = nolu::test::TempPath("nolu-render"), .screenWidth = 8, .screenHeight = 8}};
+  nolu::test::TempFolder tmp_{"nolu-render"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str(), .screenWidth = 8, .screenHeight = 8}};
   Camera* cam = nullptr;
 
   void SetUp() override {
@@ -257,7 +257,7 @@ TEST_F(RenderTest, FilteringTintAndAlphaFollowTextureAndMaterial) {
 TEST_F(RenderTest, ScreenshotIsTheFrameTopRowFirstInTheFile) {
   MakeQuad("Top", {-4, 0, 0}, {8, 4}, Solid(kRed));
   Frame f = Render();
-  const std::string path = nolu::test::TempPath("nolu-render") + "/shots/frame.png";
+  const std::string path = tmp_.str() + "/shots/frame.png";
   ASSERT_TRUE(Renderer::SaveFramePng(f, path.c_str()));
   auto bytes = ReadFile(path);
   ASSERT_TRUE(bytes);

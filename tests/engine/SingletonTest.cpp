@@ -29,7 +29,8 @@ struct Probe : Component {
 inline RunScoped<Event<bool>> g_notice;
 
 std::unique_ptr<Application> NewApp() {
-  return std::make_unique<Application>(ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("singleton")});
+  static const nolu::test::TempFolder data{"singleton"};
+  return std::make_unique<Application>(ApplicationOptions{.headless = true, .dataDir = data.str()});
 }
 
 struct Outcome {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -22,15 +23,8 @@ namespace {
 
 class StorageFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("nolu-files-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  nolu::test::TempFolder tmp_{"files"};
+  void SetUp() override { dir_ = tmp_.path(); }
   std::size_t EntriesIn(const fs::path& d) {
     return std::size_t(std::distance(fs::directory_iterator(d), fs::directory_iterator()));
   }

@@ -16,7 +16,8 @@ namespace {
 
 class TweenTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-tween")}};
+  nolu::test::TempFolder tmp_{"nolu-tween"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   Transform* t = GameObject::Create("Target")->transform();
 };
 

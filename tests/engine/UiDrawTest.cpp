@@ -24,8 +24,9 @@ namespace {
 // A 108 x 192 screen: the canvas keeps the 1080 x 1920 reference layout at a tenth of its size.
 class UiDrawTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-ui-draw"};
   Application app{ApplicationOptions{
-      .headless = true, .dataDir = nolu::test::TempPath("nolu-ui-draw"), .screenWidth = 108, .screenHeight = 192}};
+      .headless = true, .dataDir = tmp_.str(), .screenWidth = 108, .screenHeight = 192}};
   Frame frame;
 
   RectTransform* MakeCanvas() {

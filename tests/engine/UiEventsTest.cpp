@@ -40,7 +40,8 @@ struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerCli
 
 class UiEventsTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-ui-events")}};
+  nolu::test::TempFolder tmp_{"nolu-ui-events"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   std::vector<std::string> log;
 
   // Overlay canvas on the 1080 x 1920 screen: canvas units are pixels, origin at the screen centre.

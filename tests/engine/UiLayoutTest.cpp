@@ -25,7 +25,8 @@ namespace {
 
 class UiLayoutTest : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-ui-layout")}};
+  nolu::test::TempFolder tmp_{"nolu-ui-layout"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 
   // A 1000 x 1000 rectangle at the origin, parent of the layouts under test.
   RectTransform* Panel() {

@@ -20,6 +20,7 @@
 #include "paint/PaintUndoManager.h"
 #include "paint/Pinxel.h"
 #include "paint/UStep.h"
+#include "TestSupport.h"
 
 namespace painttest {
 
@@ -50,7 +51,8 @@ struct CanvasOptions {
 
 class CanvasTest : public ::testing::Test {
  protected:
-  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-paint"}};
+  nolu::test::TempFolder tmp_{"nolu-paint"};
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   engine::LogCapture log;
   engine::Camera* camera = nullptr;
   CanvasOptions options_;

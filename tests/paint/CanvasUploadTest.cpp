@@ -72,6 +72,27 @@ TEST_F(CanvasUploadTest, AStrokeInOneCornerUploadsAndConvertsOnlyItsRectangle) {
   EXPECT_EQ(later, FromScratch());
 }
 
+// On a transparent canvas the surface knows where anything shows; each stroke's rectangle upload must
+// grow that area, or the renderer leaves the new stroke out.
+TEST_F(CanvasUploadTest, EveryStrokeGrowsTheVisibleAreaOfATransparentCanvas) {
+  c->clearColor = {0, 0, 0, 0};
+  c->ClearImage();
+  Renderer::RenderFrame(frame);
+  TexelRect content;
+  auto shows = [&](int x, int y) { return x >= content.x0 && x < content.x1 && y >= content.y0 && y < content.y1; };
+  ASSERT_NE(TextureSurfaces::Get(*c->tex, {255, 255, 255, 255}, &content), nullptr);
+  EXPECT_TRUE(content.empty()) << "nothing painted yet";
+  for (const auto& [x, y] : {std::pair{20, 30}, std::pair{170, 140}, std::pair{100, 10}}) {
+    SCOPED_TRACE(testing::Message() << "stroke at " << x << "," << y);
+    Stroke({ScreenOf(float(x), float(y))});
+    ASSERT_NE(TextureSurfaces::Get(*c->tex, {255, 255, 255, 255}, &content), nullptr);
+    EXPECT_TRUE(shows(x, y) && shows(20, 30));
+    Renderer::RenderFrame(frame);
+    const auto incremental = frame.argb;
+    EXPECT_TRUE(incremental == FromScratch()) << "the frame differs from one drawn from scratch";
+  }
+}
+
 TEST_F(CanvasUploadTest, ChangesFromOutsideTheCanvasOperationsUploadWhole) {
   const std::uint64_t version = c->tex->uploadVersion();
   c->pixels[0] = 7;

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ namespace {
 // plain renderer draws call by call.
 class FrameShortcuts : public ::testing::TestWithParam<const char*> {
  protected:
-  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-shortcuts",
+  nolu::test::TempFolder tmp_{"nolu-shortcuts"};
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp_.str(),
                                                      .assetRoot = NOLU_ASSET_ROOT}};
   engine::LogCapture log;
   void TearDown() override { engine::Renderer::SetShortcuts(true); }
@@ -49,7 +51,8 @@ TEST_P(FrameShortcuts, EveryFrameEqualsThePlainRenderer) {
 // the kept picture of the static layers, a frame with nothing moving is seen as unchanged, and a
 // change among the kept layers makes the renderer draw the frame again from scratch.
 TEST(FrameMemo, KeepsStaticLayersAndSeesUnchangedFrames) {
-  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-memo",
+  nolu::test::TempFolder tmp{"nolu-memo"};
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp.str(),
                                                      .screenWidth = 108, .screenHeight = 192}};
   auto* root = engine::RectTransform::Create("Canvas");
   root->gameObject()->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;

@@ -7,6 +7,7 @@
 #include "paint/PaintDemoController.h"
 #include "paint/PaintUndoManager.h"
 #include "paint/Pinxel.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace {
 // Undo, Redo, Reset.
 class PaintDemoScene : public ::testing::Test {
  protected:
-  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-paintdemo",
+  nolu::test::TempFolder tmp_{"nolu-paintdemo"};
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp_.str(),
                                                      .assetRoot = NOLU_ASSET_ROOT}};
   Pinxel::Pinxel* canvas = nullptr;
   Pinxel::PaintDemoController* demo = nullptr;

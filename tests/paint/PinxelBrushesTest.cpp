@@ -24,7 +24,8 @@ TEST_F(BrushTest, VectorBrushWithAndWithoutPattern) {
   c->useMaskLayerOnly = true;
   c->useThreshold = true;
   auto pattern = Solid(4, 4, {9, 9, 9, 255});
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(0.5f, 0, 1, 1), pattern, true, false, true, false);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 32, engine::Color(0.5f, 0, 1, 1), pattern,
+                    {.additive = true, .usesLockMasks = true});
   EXPECT_EQ(c->drawMode, Pinxel::DrawMode::Default);
   EXPECT_EQ(c->brushMode, Pinxel::BrushProperties::Pattern);
   EXPECT_EQ(c->paintColor, (engine::Color32{1, 2, 3, 4})) << "a pattern brush keeps the paint colour";
@@ -35,7 +36,8 @@ TEST_F(BrushTest, VectorBrushWithAndWithoutPattern) {
   EXPECT_FALSE(c->useCustomBrushAlpha);
   EXPECT_TRUE(c->useMaskLayerOnly && c->useThreshold) << "only useLockArea is touched";
 
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 8, engine::Color(0.5f, 0, 1, 1), nullptr, false, true, false, true);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 8, engine::Color(0.5f, 0, 1, 1), nullptr,
+                    {.canDrawOnBlack = true, .useBrushAlpha = true});
   EXPECT_EQ(c->brushMode, Pinxel::BrushProperties::Default);
   EXPECT_EQ(c->paintColor, (engine::Color32{128, 0, 255, 255}));
 }
@@ -44,7 +46,8 @@ TEST_F(BrushTest, BitmapBrushSetsAllThreeLockFlags) {
   c->drawMode = Pinxel::DrawMode::Pattern;
   auto brush = Solid(5, 3, {1, 1, 1, 255});
   auto pattern = Solid(2, 2, {7, 7, 7, 255});
-  c->SetBitmapBrush(brush, Pinxel::BrushProperties::Simple, false, true, engine::Color(0, 0, 1, 1), true, false, pattern);
+  c->SetBitmapBrush(brush, Pinxel::BrushProperties::Simple, engine::Color(0, 0, 1, 1), pattern,
+                    {.canDrawOnBlack = true, .usesLockMasks = true});
   EXPECT_EQ(c->drawMode, Pinxel::DrawMode::Pattern) << "the caller sets the draw mode";
   EXPECT_TRUE(c->useLockArea && c->useMaskLayerOnly && c->useThreshold);
   EXPECT_EQ(c->customBrushWidth, 5);
@@ -54,7 +57,7 @@ TEST_F(BrushTest, BitmapBrushSetsAllThreeLockFlags) {
   EXPECT_EQ(c->customPatternWidth, 2);
   EXPECT_EQ(c->brushMode, Pinxel::BrushProperties::Simple);
 
-  c->SetBitmapBrush(nullptr, Pinxel::BrushProperties::Default, false, true, engine::Color(0, 0, 1, 1), false, false, nullptr);
+  c->SetBitmapBrush(nullptr, Pinxel::BrushProperties::Default, engine::Color(0, 0, 1, 1), nullptr, {.canDrawOnBlack = true});
   EXPECT_EQ(c->customBrushWidth, 5) << "a missing brush picture keeps the previous brush bytes";
   EXPECT_EQ(c->pattenTexture, pattern);
 }
@@ -93,8 +96,8 @@ TEST_F(BrushTest, MissingPatternWarnsOnceAndPaintsNothing) {
 }
 
 TEST_F(BrushTest, BitmapStampLogsEveryStamp) {
-  c->SetBitmapBrush(Solid(3, 3, {0, 0, 0, 255}), Pinxel::BrushProperties::Default, false, true,
-                    engine::Color(0, 0, 1, 1), false, false, nullptr);
+  c->SetBitmapBrush(Solid(3, 3, {0, 0, 0, 255}), Pinxel::BrushProperties::Default, engine::Color(0, 0, 1, 1), nullptr,
+                    {.canDrawOnBlack = true});
   c->brushSize = 2;
   c->DrawLineWithBrush({0, 8}, {8, 8});
   EXPECT_EQ(log.Count("DrawCustomBrush2"), 4u);
@@ -112,7 +115,7 @@ TEST_F(BrushTest, DrawPointsOutsideTheCanvasAreRefused) {
 }
 
 TEST_F(BrushTest, FillDispatchFollowsTheFlags) {
-  c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), true);
+  c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), {.usesLockMasks = true});
   EXPECT_EQ(c->drawMode, Pinxel::DrawMode::FloodFill);
   EXPECT_EQ(c->paintColor, (engine::Color32{0, 255, 0, 255}));
   EXPECT_TRUE(c->useLockArea);

@@ -86,11 +86,11 @@ TEST_F(UndoTest, RedoAfterANewStrokePaintsOverIt) {
 TEST_F(UndoTest, PatternBytesAreThoseOfTheLastReplayedStep) {
   auto first = Solid(4, 4, {10, 10, 10, 255});
   auto second = Solid(4, 4, {20, 20, 20, 255});
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), first, false, true, false, false);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), first, {.canDrawOnBlack = true});
   Dot(10, 10);
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), second, false, true, false, false);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), second, {.canDrawOnBlack = true});
   Dot(30, 30);
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), nullptr, false, true, false, false);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(0, 0, 0, 1), nullptr, {.canDrawOnBlack = true});
   Dot(50, 40);
   undo->UndoLastStep();
   EXPECT_EQ(Pixel(*c, 10, 10), (engine::Color32{10, 10, 10, 255}));
@@ -116,11 +116,11 @@ TEST_F(UndoTest, PatternModeStrokesReplayAsPatternWhateverTheBrushMode) {
 }
 
 TEST_F(UndoTest, FloodFillStepsReplay) {
-  c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), false);
+  c->SetFloodFIllBrush(engine::Color(0, 1, 0, 1), {});
   Dot(10, 10);
   EXPECT_EQ(Count(*c, (engine::Color32{0, 255, 0, 255})), 64 * 48);
   EXPECT_EQ(undo->steps[0]->type, Pinxel::StepKind::FloodFill);
-  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(1, 0, 0, 1), nullptr, false, true, false, false);
+  c->SetVectorBrush(Pinxel::VectorBrush::Circle, 3, engine::Color(1, 0, 0, 1), nullptr, {.canDrawOnBlack = true});
   Dot(30, 30);
   undo->UndoLastStep();
   EXPECT_EQ(Count(*c, (engine::Color32{0, 255, 0, 255})), 64 * 48);
@@ -141,18 +141,23 @@ TEST_F(UndoTest, ReplayGivesTheSameBytesTwice) {
 }
 
 // Two strokes under every combination of the settings that change what a stroke paints, each leaving
-// the canvas and coming back once; undo and redo must give back the canvas bytes of every stage.
+// the canvas and coming back once, with one thing the kernels read changed between them; a replay,
+// undo and redo must give back the canvas bytes of every stage and leave the player's lock mask as
+// it was.
 TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
   using Pinxel::BrushProperties;
   using Pinxel::DrawMode;
-  // A background with areas for lock and flood fills: two colours split by a black bar.
-  std::vector<engine::Color32> ground(64 * 48);
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x)
-      ground[static_cast<std::size_t>(y * 64 + x)] = x == 30 ? engine::Color32{0, 0, 0, 255}
-                                                     : x < 30 ? engine::Color32{250, 240, 230, 255}
-                                                              : engine::Color32{120, 180, 220, 200};
-  auto picture = std::make_shared<engine::Texture2D>(64, 48);
+  constexpr int W = 64, H = 48;
+  // A background with areas for lock and flood fills: a gradient (so that the threshold decides how
+  // far a fill reaches) and a second colour, split by a black bar.
+  std::vector<engine::Color32> ground(W * H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      ground[static_cast<std::size_t>(y * W + x)] =
+          x == 30  ? engine::Color32{0, 0, 0, 255}
+          : x < 30 ? engine::Color32{static_cast<std::uint8_t>(250 - x * 3), 240, 230, 255}
+                   : engine::Color32{120, 180, 220, 200};
+  auto picture = std::make_shared<engine::Texture2D>(W, H);
   picture->SetPixels32(ground);
   auto pattern = std::make_shared<engine::Texture2D>(4, 4);
   std::vector<engine::Color32> tiles(16);
@@ -165,56 +170,107 @@ TEST_F(UndoTest, UndoAndRedoGiveBackTheExactPixelsOfEveryStroke) {
   for (int i = 0; i < 25; ++i)
     tip[static_cast<std::size_t>(i)] = {30, static_cast<std::uint8_t>(i * 10), 200, static_cast<std::uint8_t>(i % 4 == 0 ? 0 : 40 * (i % 6) + 50)};
   brush->SetPixels32(tip);
+  // Mask layers split into two areas at different columns, and lock masks over different areas.
+  auto maskSplitAt = [&](int column) {
+    std::vector<engine::Color32> m(W * H);
+    for (int i = 0; i < W * H; ++i)
+      m[static_cast<std::size_t>(i)] = i % W < column ? engine::Color32{10, 10, 10, 255} : engine::Color32{200, 100, 50, 255};
+    auto t = std::make_shared<engine::Texture2D>(W, H);
+    t->SetPixels32(m);
+    return t;
+  };
+  const auto maskBefore = maskSplitAt(20), maskBetween = maskSplitAt(44);
+  auto lockWhere = [&](auto inside) {
+    std::vector<std::uint8_t> m(W * H * 4, 0);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) m[static_cast<std::size_t>(y * W + x) * 4] = inside(x, y) ? 1 : 0;
+    return m;
+  };
+  const auto lockBefore = lockWhere([](int x, int) { return x < 25; });
+  const auto lockBetween = lockWhere([](int x, int y) { return x >= 15 && y >= 20; });
 
-  // A curve that leaves the canvas on the left and comes back; step 2 px (slow) or 9 px (fast).
-  auto path = [&](float startY, float step) {
+  // A curve that leaves the canvas on the left and comes back; step 2 px (slow) or 9 px (fast). A
+  // stroke pressed outside the canvas makes no lock fill and paints through the lock mask it finds.
+  auto path = [&](float startY, float step, bool pressedOutside) {
     std::vector<engine::Vector2> points;
     for (int i = 0; i < 10; ++i) points.push_back(ScreenOf(8 + i * step, startY + (i % 3) * step * 0.5f));
     points.insert(points.begin() + 4, ScreenOf(-20, startY));
+    if (pressedOutside) points.insert(points.begin(), ScreenOf(-20, startY));
     return points;
   };
+  // LockMaskBack puts back the lock mask the first stroke found, and the second stroke paints through
+  // it: the same bytes for both, though the first stroke's own lock fill changed them in between.
+  enum class Change { PaintColor, Threshold, ClearColor, MaskLayer, LockMask, LockMaskBack };
+  const Change changes[] = {Change::PaintColor, Change::Threshold, Change::ClearColor,
+                            Change::MaskLayer,  Change::LockMask,  Change::LockMaskBack};
   const DrawMode modes[] = {DrawMode::Default, DrawMode::CustomBrush, DrawMode::FloodFill, DrawMode::Pattern};
   const BrushProperties brushes[] = {BrushProperties::Clear, BrushProperties::Default, BrushProperties::Simple,
                                      BrushProperties::Pattern};
   int changedCases = 0, cases = 0;
-  for (DrawMode mode : modes)
-    for (BrushProperties brushMode : brushes)
-      for (int bits = 0; bits < 16; ++bits) {
-        const bool additive = bits & 1, lock = bits & 2, join = bits & 4, fast = bits & 8;
-        SCOPED_TRACE(testing::Message() << "drawMode " << int(mode) << " brushMode " << int(brushMode) << " additive "
-                                        << additive << " lock " << lock << " join " << join << " fast " << fast);
-        undo->ClearSteps();
-        c->SetDrawingTexture(picture);
-        c->SetBitmapBrush(brush, brushMode, additive, true, engine::Color(0.2f, 0.6f, 0.9f, 0.8f), false, true, pattern);
-        c->drawMode = mode;
-        c->brushSize = 4;
-        c->useLockArea = lock;
-        c->connectBrushStokes = join;
-        const auto before = c->pixels;
-        Stroke(path(10, fast ? 9.0f : 2.0f));
-        const auto afterFirst = c->pixels;
-        c->paintColor = {200, 40, 90, 255};
-        Stroke(path(26, fast ? 9.0f : 2.0f));
-        const auto afterSecond = c->pixels;
-        ASSERT_EQ(undo->steps.size(), 2u);
-        ++cases;
-        changedCases += afterFirst != before && afterSecond != afterFirst;
+  for (Change change : changes)
+    for (DrawMode mode : modes)
+      for (BrushProperties brushMode : brushes)
+        for (int bits = 0; bits < 128; ++bits) {
+          const bool additive = bits & 1, lock = bits & 2, join = bits & 4, fast = bits & 8, threshold = bits & 16,
+                     maskOnly = bits & 32, outside = bits & 64;
+          // Only fills and lock fills read the threshold and mask-only switches.
+          if ((threshold || maskOnly) && !lock && mode != DrawMode::FloodFill) continue;
+          SCOPED_TRACE(testing::Message() << "change " << int(change) << " drawMode " << int(mode) << " brushMode "
+                                          << int(brushMode) << " additive " << additive << " lock " << lock << " join "
+                                          << join << " fast " << fast << " threshold " << threshold << " maskOnly "
+                                          << maskOnly << " pressedOutside " << outside);
+          undo->ClearSteps();
+          c->SetDrawingTexture(picture);
+          c->SetDrawingMask(maskBefore);
+          c->lockMaskPixels = lockBefore;
+          c->SetBitmapBrush(brush, brushMode, engine::Color(0.2f, 0.6f, 0.9f, 0.8f), pattern,
+                            {.additive = additive, .canDrawOnBlack = true, .useBrushAlpha = true});
+          c->drawMode = mode;
+          c->brushSize = 4;
+          c->useLockArea = lock;
+          c->useThreshold = threshold;
+          c->useMaskLayerOnly = maskOnly;
+          c->connectBrushStokes = join;
+          c->paintThreshold = 128;
+          c->clearColor = {255, 255, 255, 255};
+          const auto before = c->pixels;
+          Stroke(path(10, fast ? 9.0f : 2.0f, outside));
+          const auto afterFirst = c->pixels;
+          switch (change) {
+            case Change::PaintColor: c->paintColor = {200, 40, 90, 255}; break;
+            case Change::Threshold: c->paintThreshold = 12; break;
+            case Change::ClearColor: c->clearColor = {5, 200, 60, 128}; break;
+            case Change::MaskLayer: c->SetDrawingMask(maskBetween); break;
+            case Change::LockMask: c->lockMaskPixels = lockBetween; break;
+            case Change::LockMaskBack: c->lockMaskPixels = lockBefore; break;
+          }
+          Stroke(path(26, fast ? 9.0f : 2.0f, outside || change == Change::LockMaskBack));
+          const auto afterSecond = c->pixels;
+          const auto playersLock = c->lockMaskPixels;
+          ASSERT_EQ(undo->steps.size(), 2u);
+          ++cases;
+          changedCases += afterFirst != before && afterSecond != afterFirst;
 
-        undo->UndoLastStep();
-        EXPECT_EQ(c->pixels, afterFirst) << "undo of the second stroke";
-        EXPECT_EQ(c->tex->uploadedRGBA(), afterFirst);
-        undo->UndoLastStep();
-        EXPECT_EQ(c->pixels, before) << "undo of the first stroke";
-        undo->RedoLastStep();
-        EXPECT_EQ(c->pixels, afterFirst) << "redo of the first stroke";
-        undo->RedoLastStep();
-        EXPECT_EQ(c->pixels, afterSecond) << "redo of the second stroke";
-        EXPECT_EQ(c->tex->uploadedRGBA(), afterSecond);
-        if (HasFailure()) return;
-      }
-  // Clear and Simple round brushes paint nothing, every other combination paints both strokes.
-  EXPECT_EQ(cases, 256);
-  EXPECT_GE(changedCases, 200);
+          c->CopyUndoPixels(c->pixels);
+          undo->UndoRedrawSteps();
+          EXPECT_EQ(c->pixels, afterSecond) << "replay of both strokes";
+          undo->UndoLastStep();
+          EXPECT_EQ(c->pixels, afterFirst) << "undo of the second stroke";
+          EXPECT_EQ(c->tex->uploadedRGBA(), afterFirst);
+          EXPECT_EQ(c->lockMaskPixels, playersLock) << "undo gives back the lock mask it replayed with";
+          undo->UndoLastStep();
+          EXPECT_EQ(c->pixels, before) << "undo of the first stroke";
+          undo->RedoLastStep();
+          EXPECT_EQ(c->pixels, afterFirst) << "redo of the first stroke";
+          undo->RedoLastStep();
+          EXPECT_EQ(c->pixels, afterSecond) << "redo of the second stroke";
+          EXPECT_EQ(c->tex->uploadedRGBA(), afterSecond);
+          EXPECT_EQ(c->lockMaskPixels, playersLock) << "redo gives back the lock mask it drew with";
+          if (HasFailure()) return;
+        }
+  // Clear and Simple round brushes paint nothing, and neither do strokes outside their lock mask;
+  // most combinations paint both strokes.
+  EXPECT_GE(changedCases, cases / 2);
 }
 
 TEST_F(UndoTest, StackDepthAndBadSteps) {

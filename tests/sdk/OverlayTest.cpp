@@ -38,8 +38,9 @@ struct Rgb {
 // and a full-screen UI button underneath whatever the overlay shows.
 class OverlayTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"sdk-overlay"};
   Application app{ApplicationOptions{.headless = true,
-                                     .dataDir = nolu::test::TempPath("sdk-overlay"),
+                                     .dataDir = tmp_.str(),
                                      .screenWidth = kW,
                                      .screenHeight = kH,
                                      .dpi = 160}};

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/Services.h"
+#include "TestSupport.h"
 
 namespace servicestest {
 
@@ -25,7 +26,8 @@ class ServicesTest : public ::testing::Test {
   void Seconds(float s) { app.RunSeconds(s); }
   static void Use(const char* profileText) { ASSERT_TRUE(sdk::Services::Configure(profileText)) << profileText; }
 
-  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = ::testing::TempDir() + "nolu-services"}};
+  nolu::test::TempFolder tmp_{"nolu-services"};
+  engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 };
 
 }  // namespace servicestest

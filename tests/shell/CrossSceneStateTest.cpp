@@ -9,9 +9,8 @@ namespace frontendtest {
 namespace {
 
 TEST(WardrobeOwnershipTest, KeysSurviveAReopenOfThePreferences) {
-  const std::string dir = nolu::test::TempPath("ownership");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const nolu::test::TempFolder tmp{"ownership"};
+  const std::string dir = tmp.str();
   ApplicationOptions options{.headless = true, .dataDir = dir};
   {
     Application app{options};

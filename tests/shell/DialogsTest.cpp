@@ -32,7 +32,8 @@ class DialogsTest : public ::testing::Test {
     return view;
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell")}};
+  nolu::test::TempFolder tmp_{"nolu-shell"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 };
 
 TEST_F(DialogsTest, MessageAlertFadesInHoldsAndHides) {

@@ -193,7 +193,8 @@ class FrontEndTest : public ::testing::Test {
     return n;
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("frontend"),
+  nolu::test::TempFolder tmp_{"frontend"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str(),
                                      .assetRoot = NOLU_ASSET_ROOT}};
 };
 

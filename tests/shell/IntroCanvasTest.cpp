@@ -44,7 +44,9 @@ TEST_F(IntroCanvasTest, BannerMovesTheTopEdgeDownAndBackWithFillAndStaysWithoutF
     ads->RequestBanner();
     Seconds(0.5f);
     const float expected = k.fills ? -ads->GetBannerHeight(c->bannerCanvasRoot->rect()) : 0.0f;
-    if (k.fills) EXPECT_LT(expected, 0);
+    if (k.fills) {
+      EXPECT_LT(expected, 0);
+    }
     EXPECT_FLOAT_EQ(top->offsetMax().y, expected);
     EXPECT_FLOAT_EQ(top->offsetMax().x, 12);
     ads->DestroyBanner();

@@ -35,10 +35,11 @@ LocalizeManager* CreateManager(std::string table, std::vector<LocalizeLanguage> 
 
 class LocalizeManagerTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-shell"};
   std::unique_ptr<Application> app;
   void Start(const char* language) {
     app = std::make_unique<Application>(
-        ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell"), .language = language});
+        ApplicationOptions{.headless = true, .dataDir = tmp_.str(), .language = language});
   }
 };
 

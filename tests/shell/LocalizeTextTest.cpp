@@ -33,7 +33,8 @@ class LocalizeTextTest : public ::testing::Test {
     return label;
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell"), .language = "ko"}};
+  nolu::test::TempFolder tmp_{"nolu-shell"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str(), .language = "ko"}};
   LocalizeManager* manager = nullptr;
 };
 

@@ -23,8 +23,9 @@ class MakingMgrTest : public ::testing::Test {
     return names;
   }
 
+  nolu::test::TempFolder tmp_{"nolu-shell"};
   Application app{ApplicationOptions{.headless = true,
-                                     .dataDir = nolu::test::TempPath("nolu-shell"),
+                                     .dataDir = tmp_.str(),
                                      .assetRoot = std::string(NOLU_TEST_DATA) + "/catalogue"}};
   MakingMgr* mgr = nullptr;
 };

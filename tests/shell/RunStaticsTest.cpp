@@ -15,7 +15,8 @@ using namespace engine;
 namespace {
 
 std::unique_ptr<Application> NewApp() {
-  return std::make_unique<Application>(ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-run-statics")});
+  static const nolu::test::TempFolder data{"nolu-run-statics"};
+  return std::make_unique<Application>(ApplicationOptions{.headless = true, .dataDir = data.str()});
 }
 
 // What one run leaves in the managers' statics is gone when the next begins.

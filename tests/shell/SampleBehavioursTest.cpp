@@ -19,7 +19,8 @@ namespace {
 class SampleBehavioursTest : public ::testing::Test {
  protected:
   void SetUp() override { Tweens::Install(); }
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-samples")}};
+  nolu::test::TempFolder tmp_{"nolu-samples"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 };
 
 TEST_F(SampleBehavioursTest, TilesHideAndCountInThePreferences) {

@@ -23,7 +23,8 @@ TEST(ResolutionFixTest, LetterboxesTheCameraToNineBySixteen) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
-    Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("fit"), .screenWidth = k.w,
+    nolu::test::TempFolder tmp{"fit"};
+    Application app{ApplicationOptions{.headless = true, .dataDir = tmp.str(), .screenWidth = k.w,
                                        .screenHeight = k.h}};
     Camera* cam = nullptr;
     {
@@ -45,7 +46,8 @@ int AppliedLines() {
 }
 
 TEST(SafeAreaTest, AppliesAtStartAndAgainOnlyWhenTheAreaChanges) {
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("safe"), .screenWidth = 1000,
+  nolu::test::TempFolder tmp{"safe"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp.str(), .screenWidth = 1000,
                                      .screenHeight = 2000}};
   Screen::SetSafeArea(Rect{0, 100, 1000, 1800});
   Log::ClearHistory();

@@ -24,7 +24,8 @@ class TweenMgrTest : public ::testing::Test {
     TweenMgr::isTweening = false;
   }
   void Frames(int n) { app.RunFrames(n); }
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell")}};
+  nolu::test::TempFolder tmp_{"nolu-shell"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
 };
 
 TEST_F(TweenMgrTest, PopupOpenStartsFlatOvershootsAndSettles) {

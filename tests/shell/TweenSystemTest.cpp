@@ -29,7 +29,8 @@ class TweenSystemTest : public ::testing::Test {
     return ts;
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell")}};
+  nolu::test::TempFolder tmp_{"nolu-shell"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   int completions = 0;
 };
 

@@ -137,7 +137,8 @@ namespace {
 
 // The static slot panel shows the bundled picture named after each button's label, or none.
 TEST_F(SlotsTest, SlotPicturePanelShowsBundledPictures) {
-  const std::filesystem::path root = nolu::test::TempPath("slpannel-assets");
+  const nolu::test::TempFolder assets{"slpannel-assets"};
+  const std::filesystem::path root = assets.path();
   ASSERT_TRUE(WriteFileAtomic(root / "SaveSlotIdx1.png", Filled(4, {255, 0, 0, 255})->EncodeToPNG()));
   Resources::SetRoot(root.string());
   GameObject* panel = RectTransform::Create("Panel")->gameObject();

@@ -126,9 +126,8 @@ TEST(SlotKillTest, EverySlotSurvivesSigkillWhole) {
   const char* runs = std::getenv("NOLU_KILL_RUNS");
   if (!runs) GTEST_SKIP() << "set NOLU_KILL_RUNS to run the kill test";
   const int kills = std::max(1, std::atoi(runs));
-  const std::string dir = nolu::test::TempPath("kill");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const nolu::test::TempFolder tmp{"kill"};
+  const std::string dir = tmp.str();
 
   // NOLU_KILL_SEED replays the kill instants of an earlier run.
   const char* given = std::getenv("NOLU_KILL_SEED");

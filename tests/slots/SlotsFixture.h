@@ -205,7 +205,8 @@ class SlotsTest : public ::testing::Test {
     return {png->rgba[0], png->rgba[1], png->rgba[2], png->rgba[3]};
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("slots"),
+  nolu::test::TempFolder tmp_{"slots"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str(),
                                      .assetRoot = NOLU_ASSET_ROOT}};
 };
 

@@ -24,8 +24,9 @@ constexpr const char* kLoadAdText = "Still loading so try again soon";
 
 class HairColorTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-studio-hair"};
   void SetUp() override {
-    dir = nolu::test::TempPath("nolu-studio-hair");
+    dir = tmp_.str();
     Boot();
     PlayerPrefs::DeleteAll();
   }

@@ -38,8 +38,9 @@ Box Coloured(const Texture2D& t) {
 
 class MakeupArtTest : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-studio-art"};
   Application app{ApplicationOptions{.headless = true,
-                                     .dataDir = nolu::test::TempPath("nolu-studio-art"),
+                                     .dataDir = tmp_.str(),
                                      .assetRoot = NOLU_ASSET_ROOT}};
 };
 

@@ -184,7 +184,8 @@ class MakeupTest : public ::testing::Test {
 
   void Frames(int n) { app.RunFrames(n); }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-studio-makeup")}};
+  nolu::test::TempFolder tmp_{"nolu-studio-makeup"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   SaveLoadMgr* slots = nullptr;
   MakingCanvas* making = nullptr;
   RectTransform* side = nullptr;

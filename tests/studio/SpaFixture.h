@@ -75,7 +75,8 @@ inline int Differing(const Pinxel::Pinxel& c, Color32 from) {
 
 class SpaStudio : public ::testing::Test {
  protected:
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("studio-spa")}};
+  nolu::test::TempFolder tmp_{"studio-spa"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   Camera* camera = nullptr;
   RectTransform* root = nullptr;
   MakingCanvas* making = nullptr;

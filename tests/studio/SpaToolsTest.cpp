@@ -41,7 +41,9 @@ TEST_F(SpaTools, EachPaintingToolConfiguresItsCanvasByTheTable) {
     EXPECT_TRUE(canvas->drawEnabled);
     EXPECT_FALSE(other->drawEnabled);
     EXPECT_EQ(canvas->brushSize, c.size);
-    if (!c.pattern) EXPECT_EQ(canvas->paintColor, c.color);
+    if (!c.pattern) {
+      EXPECT_EQ(canvas->paintColor, c.color);
+    }
     EXPECT_FALSE(canvas->useAdditiveColors);
     EXPECT_TRUE(canvas->canDrawOnBlack);
     if (c.pattern) {
@@ -113,7 +115,9 @@ TEST_F(SpaTools, SoapPaintsFoamAlongTheStrokeOnly) {
     for (int x = 0; x < kLayer; ++x) {
       const bool same = PixelAt(*face, x, y) == Color32{90, 60, 40, 120};
       if (!same) ++changed;
-      if (y < kLayer / 2 - 66 || y > kLayer / 2 + 66) ASSERT_TRUE(same) << x << "," << y;
+      if (y < kLayer / 2 - 66 || y > kLayer / 2 + 66) {
+        ASSERT_TRUE(same) << x << "," << y;
+      }
     }
   EXPECT_GT(changed, 20000);
   EXPECT_EQ(PixelAt(*face, kLayer / 2, kLayer / 2), (Color32{250, 250, 255, 230}));

@@ -77,7 +77,8 @@ class StairButtonsCloth : public ::testing::Test {
 
   Animator* Anim() const { return sideBar->GetComponent<Animator>(); }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("studio-stairs")}};
+  nolu::test::TempFolder tmp_{"studio-stairs"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
   WorldMgr* world = nullptr;
   SaveLoadMgr* slots = nullptr;
   MakingStairBtn* stairs = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 std::string Shown(const Rect& r) {
-  return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") - (" + std::to_string(int(r.xMax())) +
-         ", " + std::to_string(int(r.yMax())) + ")";
+  std::ostringstream s;
+  s << "(" << int(r.x) << ", " << int(r.y) << ") - (" << int(r.xMax()) << ", " << int(r.yMax()) << ")";
+  return s.str();
 }
 
 // Where any of a category's patterns colours the face, in screen pixels of the layer showing it.
@@ -59,9 +61,10 @@ std::optional<Rect> PaintedArea(std::string_view patterns, const engine::GameObj
 
 class StudioScene : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"nolu-studio-scene"};
   void SetUp() override {
     app = std::make_unique<engine::Application>(engine::ApplicationOptions{
-        .headless = true, .dataDir = nolu::test::TempPath("nolu-studio-scene"), .assetRoot = NOLU_ASSET_ROOT});
+        .headless = true, .dataDir = tmp_.str(), .assetRoot = NOLU_ASSET_ROOT});
     ASSERT_TRUE(sdk::Services::Configure("nofill"));
     sdk::Services::InstallFrameHook();
     content::RegisterScenes();

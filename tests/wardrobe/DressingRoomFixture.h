@@ -33,8 +33,9 @@ inline constexpr int kHair = -1;  // stands for the hair in slot sets
 
 class DressingRoom : public ::testing::Test {
  protected:
+  nolu::test::TempFolder tmp_{"wardrobe"};
   void SetUp() override {
-    dir = nolu::test::TempPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = tmp_.str();
     Boot();
   }
   void TearDown() override { app.reset(); }

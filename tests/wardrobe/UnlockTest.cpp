@@ -104,7 +104,7 @@ TEST_F(DressingRoom, OnlyTheLastLockedItemTappedIsUnlocked) {
 class DressingRoomWithoutVideo : public DressingRoom, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    dir = nolu::test::TempPath(std::string("novideo-") + GetParam());
+    dir = tmp_.str();
     Boot(GetParam());
   }
 };

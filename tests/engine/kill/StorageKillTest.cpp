@@ -67,7 +67,8 @@ long KillDuringWrites(std::mt19937& rng, Work&& work) {
 }
 
 TEST(StorageKillTest, PreferenceWritesSurviveKills) {
-  const fs::path dir = nolu::test::TempPath("kill-prefs");
+  const nolu::test::TempFolder tmp{"kill-prefs"};
+  const fs::path dir = tmp.path();
   const fs::path file = dir / PlayerPrefs::kFileName;
   std::mt19937 rng(20261225);
   long highest = -1;
@@ -98,7 +99,8 @@ TEST(StorageKillTest, PreferenceWritesSurviveKills) {
 }
 
 TEST(StorageKillTest, AtomicFileWritesSurviveKills) {
-  const fs::path dir = nolu::test::TempPath("kill-atomic");
+  const nolu::test::TempFolder tmp{"kill-atomic"};
+  const fs::path dir = tmp.path();
   const fs::path file = dir / "slot.json";
   constexpr std::size_t kSize = 1u << 20;
   std::mt19937 rng(4242);
