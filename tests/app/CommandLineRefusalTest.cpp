@@ -80,7 +80,8 @@ TEST(CommandLineRefusalTest, ExitCodesAndMessages) {
 }
 
 TEST(CommandLineRefusalTest, ASecondCopyOnTheSameDataFolderChangesNothing) {
-  const auto dir = std::filesystem::path(nolu::test::TempPath("nolu-second"));
+  const nolu::test::TempFolder scratch{"nolu-second"};
+  const auto dir = scratch.path();
   std::filesystem::remove_all(dir);
   const std::string script = (dir / "save.nolu").string();
   std::filesystem::create_directories(dir);

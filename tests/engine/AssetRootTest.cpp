@@ -13,14 +13,16 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(AssetRoot, InstalledFolderBesideTheExecutableWinsOverTheBuildTree) {
-  const fs::path prefix = nolu::test::TempPath("asset-root-installed") + "/usr";
+  const nolu::test::TempFolder folder{"asset-root-installed"};
+  const fs::path prefix = folder / "usr";
   fs::create_directories(prefix / "bin");
   fs::create_directories(prefix / "share/nolu");
   EXPECT_EQ(engine::FindAssetRoot(prefix / "bin/nolu", "/build/assets"), (prefix / "share/nolu").string());
 }
 
 TEST(AssetRoot, FallsBackToTheBuildTreeWhenNothingIsInstalled) {
-  const fs::path scratch = nolu::test::TempPath("asset-root-missing");
+  const nolu::test::TempFolder folder{"asset-root-missing"};
+  const fs::path scratch = folder.path();
   fs::create_directories(scratch / "app");
   fs::create_directories(scratch / "file/share");
   std::ofstream(scratch / "file/share/nolu") << "not a folder";

@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using engine::DataFolderLock;
 
 TEST(DataFolderLockTest, OneHolderAtATimeAndNoneAfterItsProcessDies) {
-  const fs::path dir = fs::path(nolu::test::TempPath("lock")) / "data";
+  const nolu::test::TempFolder scratch{"lock"};
+  const fs::path dir = scratch / "data";
   fs::remove_all(dir);
   DataFolderLock first, second;
   ASSERT_EQ(first.Acquire(dir, nullptr), DataFolderLock::Outcome::Held);
@@ -47,8 +48,9 @@ TEST(DataFolderLockTest, OneHolderAtATimeAndNoneAfterItsProcessDies) {
 }
 
 TEST(DataFolderLockTest, WhateverStandsWhereTheLockFileGoesIsMovedAside) {
-  const fs::path dir = fs::path(nolu::test::TempPath("lock-obstacle")) / "data";
-  const fs::path outside = fs::path(nolu::test::TempPath("lock-obstacle")) / "outside.txt";
+  const nolu::test::TempFolder scratch{"lock-obstacle"};
+  const fs::path dir = scratch / "data";
+  const fs::path outside = scratch / "outside.txt";
   const struct {
     const char* what;
     std::function<void(const fs::path&)> make;

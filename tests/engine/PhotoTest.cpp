@@ -39,7 +39,8 @@ fs::path Script(const fs::path& dir, const std::string& name, const std::string&
 }
 
 TEST(PicturesFolder, FollowsXdgUserDirWhenItNamesAFolderElseHomePictures) {
-  const fs::path dir = nolu::test::TempPath("pictures-folder");
+  const nolu::test::TempFolder scratch{"pictures-folder"};
+  const fs::path dir = scratch.path();
   const fs::path home = dir / "home";
   fs::create_directories(home);
   EnvScope h("HOME", home.c_str());
@@ -64,7 +65,8 @@ TEST(PicturesFolder, FollowsXdgUserDirWhenItNamesAFolderElseHomePictures) {
 }
 
 TEST(PicturesFolder, PassesPicturesAsTheOneArgument) {
-  const fs::path dir = nolu::test::TempPath("pictures-folder-args");
+  const nolu::test::TempFolder scratch{"pictures-folder-args"};
+  const fs::path dir = scratch.path();
   const fs::path seen = dir / "args";
   const fs::path program = Script(dir, "records", "printf '%s|' \"$@\" > " + seen.string() + "; echo /x");
   EXPECT_EQ(engine::PicturesFolder(program.string()), "/x");
@@ -73,7 +75,8 @@ TEST(PicturesFolder, PassesPicturesAsTheOneArgument) {
 
 TEST(PicturesFolder, ReadsTheUsersConfiguredFolderThroughXdgUserDir) {
   if (!engine::RunForOutput("xdg-user-dir", {"PICTURES"}, std::chrono::seconds(2))) GTEST_SKIP() << "no xdg-user-dir";
-  const fs::path home = nolu::test::TempPath("pictures-folder-xdg");
+  const nolu::test::TempFolder scratch{"pictures-folder-xdg"};
+  const fs::path home = scratch.path();
   fs::create_directories(home / "config");
   std::ofstream(home / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
   EnvScope h("HOME", home.c_str());
@@ -83,7 +86,8 @@ TEST(PicturesFolder, ReadsTheUsersConfiguredFolderThroughXdgUserDir) {
 
 class SavePhotoTest : public ::testing::Test {
  protected:
-  fs::path dir_ = nolu::test::TempPath("save-photo");
+  nolu::test::TempFolder scratch_{"save-photo"};
+  fs::path dir_ = scratch_.path();
   std::chrono::system_clock::time_point when_ = std::chrono::system_clock::now();
   std::vector<std::uint8_t> png_ = engine::EncodePng(2, 1, engine::PngChannels::RGBA,
                                                      std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128});
@@ -163,7 +167,8 @@ TEST_F(SavePhotoTest, AFolderThatTakesNoFilesIsRefused) {
 }
 
 TEST(SavePhoto, ATextureGoesIntoThePicturesFolderAsThePngOfItsPixels) {
-  const fs::path home = nolu::test::TempPath("save-photo-texture");
+  const nolu::test::TempFolder scratch{"save-photo-texture"};
+  const fs::path home = scratch.path();
   EnvScope h("HOME", home.c_str());
   EnvScope c("XDG_CONFIG_HOME", (home / "no-config").c_str());
   engine::Texture2D picture(3, 2);

@@ -23,7 +23,8 @@ std::string StderrOfOpeningAMissingDevice(void* lib) {
   using PcmOpen = int (*)(void** pcm, const char* name, int stream, int mode);
   auto open = reinterpret_cast<PcmOpen>(dlsym(lib, "snd_pcm_open"));
   if (!open) return "snd_pcm_open not found";
-  const std::string file = nolu::test::TempPath("sound-library-messages") + "/stderr";
+  const nolu::test::TempFolder scratch{"sound-library-messages"};
+  const std::string file = (scratch / "stderr").string();
   std::fflush(stderr);
   const int saved = dup(2);
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

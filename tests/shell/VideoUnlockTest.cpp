@@ -29,7 +29,8 @@ class VideoUnlockTest : public ::testing::Test {
     pannel->gameObject()->SetActive(false);
   }
 
-  Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-shell-unlock")}};
+  nolu::test::TempFolder scratch{"shell-unlock"};
+  Application app{ApplicationOptions{.headless = true, .dataDir = scratch.str()}};
   IntroCanvas* intro = nullptr;
   Button* ok = nullptr;
   Button* no = nullptr;

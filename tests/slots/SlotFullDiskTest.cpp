@@ -65,7 +65,7 @@ void ShrinkPrefsLog(const fs::path& prefs) {
 class SlotFullDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(nolu::test::TempPath("fulldisk")) / "mnt";
+    root_ = scratch_ / "mnt";
     disk_ = std::make_unique<SmallDisk>(root_, "2m");
     if (!disk_->mounted()) GTEST_SKIP() << "cannot mount a small tmpfs at " << root_ << " (" << disk_->why() << "); the full-disk test needs root";
     fs::create_directories(root_ / "data");
@@ -99,6 +99,8 @@ class SlotFullDiskTest : public ::testing::Test {
     return true;
   }
 
+  // Declared first so the disk is unmounted before its folder goes.
+  nolu::test::TempFolder scratch_{"fulldisk"};
   fs::path root_;
   std::unique_ptr<SmallDisk> disk_;
 };

@@ -21,7 +21,7 @@ class SlotTamperTest : public SlotsTest {
  protected:
   void SetUp() override {
     SlotsTest::SetUp();
-    outside_ = nolu::test::TempPath("outside");
+    outside_ = scratch_ / "outside";
     fs::remove_all(outside_);
     fs::create_directories(outside_ / "deep");
     Put(outside_ / "precious.png", "a picture of someone else");
@@ -63,6 +63,7 @@ class SlotTamperTest : public SlotsTest {
   }
   static fs::file_type TypeAt(const fs::path& p) { return fs::symlink_status(p).type(); }
 
+  nolu::test::TempFolder scratch_{"tamper"};
   fs::path outside_;
 };
 
