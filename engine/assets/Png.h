@@ -27,6 +27,10 @@ struct PngEncodeOptions {
   bool fast = true;
   // zlib level of the fast settings (1 to 9): higher packs large empty areas far better for a few ms.
   int fastLevel = 1;
+  // With the fast settings, pictures without alpha (renders, photos) have their rows Paeth-filtered
+  // and run-length packed: about libpng's default size at the speed of the unfiltered level 3. Pictures
+  // with alpha are left unfiltered, as their transparent areas pack better with long matches.
+  bool rowFilters = true;
 };
 
 // Any PNG (palette, grey, 16-bit, interlaced, with or without alpha) as 8-bit RGBA. A corrupt,
