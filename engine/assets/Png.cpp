@@ -315,17 +315,18 @@ Result<PngImage> DecodePngFile(const std::filesystem::path& path) {
   return Decode(*bytes, path.string());
 }
 
-std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
-                                    const PngEncodeOptions& options) {
+std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
+                                           const PngEncodeOptions& options, std::string& error) {
+  error.clear();
   const int channels = int(layout);
   if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide) {
-    Log::Error("PNG: cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    error = "PNG: cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height);
     return {};
   }
   const std::size_t stride = std::size_t(width) * channels;
   if (pixels.size() != stride * std::size_t(height)) {
-    Log::Error("PNG: cannot encode: " + std::to_string(pixels.size()) + " bytes given for " + std::to_string(width) +
-               " x " + std::to_string(height) + " pixels");
+    error = "PNG: cannot encode: " + std::to_string(pixels.size()) + " bytes given for " + std::to_string(width) + " x " +
+            std::to_string(height) + " pixels";
     return {};
   }
   std::vector<std::uint8_t> out;
@@ -337,7 +338,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, s
     } catch (const std::bad_alloc&) {
     }
     if (!ok) {
-      Log::Error("PNG: cannot encode: out of memory");
+      error = "PNG: cannot encode: out of memory";
       return {};
     }
     return out;
@@ -360,9 +361,17 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, s
   bool ok = job.png && job.info && WritePicture(&job);
   png_destroy_write_struct(job.png ? &job.png : nullptr, job.info ? &job.info : nullptr);
   if (!ok) {
-    Log::Error(std::string("PNG: cannot encode: ") + (job.err.text[0] ? job.err.text : "out of memory"));
+    error = std::string("PNG: cannot encode: ") + (job.err.text[0] ? job.err.text : "out of memory");
     return {};
   }
+  return out;
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
+                                    const PngEncodeOptions& options) {
+  std::string error;
+  std::vector<std::uint8_t> out = EncodePngQuietly(width, height, layout, pixels, options, error);
+  if (!error.empty()) Log::Error(error);
   return out;
 }
 

@@ -42,5 +42,8 @@ Result<PngImage> DecodePngFile(const std::filesystem::path& path);
 // that colour type. Empty on failure (logged).
 std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
                                     const PngEncodeOptions& options = {});
+// The same without logging (any thread may call it): on failure empty, with the reason in `error`.
+std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
+                                           const PngEncodeOptions& options, std::string& error);
 
 }  // namespace engine
