@@ -190,13 +190,15 @@ int Run(const LaunchOptions& o, std::ostream& err) {
     last = frameStart;
     app.Step(dt);
     if (scripted) runner->AfterFrame();
+    // Timed headless frames are drawn as the window draws them, so the times are a frame's real cost.
+    const bool draws = window || o.stats;
+    if (draws) engine::Renderer::RenderFrame(frame);
     if (window) {
-      engine::Renderer::RenderFrame(frame);
       window->Present(frame);
       OpenNewLinks(linksSeen);
     }
     engine::FrameTimes::Record(engine::SceneManager::activeSceneName(),
-                               std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+                               std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count(), draws);
     if (engine::Application::quitRequested()) break;
     // Scripts run headless as fast as they can; everything else keeps to the frame rate.
     if (window || !runner || runner->finished()) {

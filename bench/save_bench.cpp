@@ -2,7 +2,8 @@
 // (33 ms): the frame of the save tap (four 768 x 768 layer pictures encoded and staged) and the
 // frame of the capture (the doll rendered at 1080 x 1920, read back, encoded, staged, and the slot
 // committed: journal, renames, record). Counters give the PNG sizes with the save's encoder settings
-// and, for comparison, with libpng's default compression and filters.
+// and, for comparison, with libpng's default compression and filters; the thumbnail's encoding time
+// with and without row filters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -127,11 +128,25 @@ void BM_SaveCaptureFrame(benchmark::State& state) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(shot->rgba.size() / 4 * 3);
   for (std::size_t i = 0; i < shot->rgba.size(); i += 4) rgb.insert(rgb.end(), shot->rgba.begin() + i, shot->rgba.begin() + i + 3);
-  const double fast = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng).size();
+  // Encoding time of the save's settings against the same settings without row filters, alternated.
+  PngEncodeOptions unfiltered = slotstore::kThumbPng;
+  unfiltered.rowFilters = false;
+  double fastMs = 1e9, unfilteredMs = 1e9, fast = 0, plainUnfiltered = 0;
+  for (int i = 0; i < 5; ++i) {
+    auto t = Clock::now();
+    fast = double(EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng).size());
+    fastMs = std::min(fastMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+    t = Clock::now();
+    plainUnfiltered = double(EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, unfiltered).size());
+    unfilteredMs = std::min(unfilteredMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+  }
   const double plain = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, {.fast = false}).size();
   state.counters["thumb_png_kb"] = fast / 1024;
+  state.counters["thumb_unfiltered_kb"] = plainUnfiltered / 1024;
   state.counters["thumb_libpng_default_kb"] = plain / 1024;
   state.counters["size_ratio"] = fast / plain;
+  state.counters["thumb_encode_ms"] = fastMs;
+  state.counters["thumb_unfiltered_encode_ms"] = unfilteredMs;
 }
 
 BENCHMARK(BM_SaveTapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -50,6 +50,7 @@ void DrawBitmapStamp(const CanvasView& canvas, const BitmapStamp& stamp, const P
   } else {
     blend.targetStep = 4;
   }
+  if (factor == rows::Factor::Constant) rows::PrepareFixedLerp(blend);
 
   alignas(32) std::uint8_t scratch[kPatternScratch * 4];
   const std::uint8_t* lock = stamp.lock.enabled ? stamp.lock.bytes.data() : nullptr;

@@ -25,6 +25,7 @@ void DrawRoundStamp(const CanvasView& canvas, const RoundStamp& stamp, int x, in
   blend.constant[0] = blend.constant[1] = blend.constant[2] = t;
   blend.constant[3] = c.a == 255 ? Clamp01(stamp.brushAlphaStrength) : 0.0f;
   const rows::Factor factor = stamp.useAdditiveColors ? rows::Factor::Constant : rows::Factor::Replace;
+  if (factor == rows::Factor::Constant) rows::PrepareFixedLerp(blend);
   const std::uint8_t* lock = stamp.lock.enabled ? stamp.lock.bytes.data() : nullptr;
   const rows::BlendFn blendRow = rows::ResolveBlend(factor, lock != nullptr, false, false, true);
 

@@ -2,6 +2,8 @@
 
 #include "paint/ColorBytes.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -41,7 +43,62 @@ void BlendPixels(std::uint8_t* dst, std::size_t from, std::size_t count, const S
   }
 }
 
+// k and c with (o * k + c) >> 16 == LerpByte(o, target, f) for every o, or false.
+bool FindFixedLerp(std::uint8_t target, float f, std::uint16_t& k, std::uint32_t& c) {
+  if (!(f >= 0.0f && f <= 1.0f)) return false;
+  std::int64_t want[256];
+  for (int o = 0; o < 256; ++o) want[o] = LerpByte(static_cast<std::uint8_t>(o), target, f);
+  const auto ideal = static_cast<std::int64_t>((1.0 - static_cast<double>(f)) * 65536.0 + 0.5);
+  for (std::int64_t step = 0; step <= 8; ++step) {
+    for (const std::int64_t kk : {ideal - step, ideal + step}) {
+      if (kk < 0 || kk > 65535) continue;
+      std::int64_t lo = 0, hi = std::int64_t(1) << 32;
+      for (std::int64_t o = 0; o < 256 && lo <= hi; ++o) {
+        lo = std::max(lo, want[o] * 65536 - o * kk);
+        hi = std::min(hi, (want[o] + 1) * 65536 - 1 - o * kk);
+      }
+      // The high half plus one must stay a 16-bit value.
+      if (lo <= hi && (lo >> 16) < 65535) {
+        k = static_cast<std::uint16_t>(kk);
+        c = static_cast<std::uint32_t>(lo);
+        return true;
+      }
+      if (step == 0) break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+void PrepareFixedLerp(SpanBlend& blend) {
+  blend.fixed = {};
+  if (blend.targetStep != 0 || !blend.target) return;
+  struct Cached {
+    bool valid = false, found = false;
+    std::uint8_t target = 0;
+    float factor = 0;
+    std::uint16_t k = 0;
+    std::uint32_t c = 0;
+  };
+  thread_local Cached cache[4][16];
+  for (int ch = 0; ch < 4; ++ch) {
+    const std::uint8_t t = blend.target[ch];
+    const float f = blend.constant[ch];
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    Cached& slot = cache[ch][(bits ^ (bits >> 13) ^ t) & 15];
+    if (!slot.valid || slot.target != t || std::memcmp(&slot.factor, &f, 4) != 0) {
+      slot = {true, false, t, f, 0, 0};
+      slot.found = FindFixedLerp(t, f, slot.k, slot.c);
+    }
+    if (!slot.found) return;
+    blend.fixed.k[ch] = slot.k;
+    blend.fixed.cLow[ch] = static_cast<std::uint16_t>(slot.c & 0xFFFF);
+    blend.fixed.cHighPlusOne[ch] = static_cast<std::uint16_t>((slot.c >> 16) + 1);
+  }
+  blend.fixed.exact = true;
+}
 
 #if defined(__SSE2__)
 
@@ -98,6 +155,22 @@ struct V {
   static I Black(I px) {
     const I noRgb = _mm_cmpeq_epi32(_mm_and_si128(px, _mm_set1_epi32(0x00FFFFFF)), _mm_setzero_si128());
     return _mm_andnot_si128(AlphaZero(px), noRgb);
+  }
+  // 16-bit lanes for the fixed-point lerp: lane j holds channel j % 4.
+  static I Lanes16(const std::uint16_t v[4]) {
+    return _mm_setr_epi16(short(v[0]), short(v[1]), short(v[2]), short(v[3]), short(v[0]), short(v[1]), short(v[2]), short(v[3]));
+  }
+  // (o * k + c) >> 16 for 16-bit o, the carry out of the low half found with a saturating subtraction.
+  static I FixedLerp16(I o, I k, I cLow, I cHighPlusOne) {
+    const I lo = _mm_mullo_epi16(o, k), hi = _mm_mulhi_epu16(o, k);
+    const I sum = _mm_add_epi16(lo, cLow);
+    const I noCarry = _mm_cmpeq_epi16(_mm_subs_epu16(lo, sum), _mm_setzero_si128());
+    return _mm_add_epi16(_mm_add_epi16(hi, cHighPlusOne), noCarry);
+  }
+  static I FixedLerp(I px, I k, I cLow, I cHighPlusOne) {
+    const I z = _mm_setzero_si128();
+    return _mm_packus_epi16(FixedLerp16(_mm_unpacklo_epi8(px, z), k, cLow, cHighPlusOne),
+                            FixedLerp16(_mm_unpackhi_epi8(px, z), k, cLow, cHighPlusOne));
   }
 };
 
@@ -167,6 +240,22 @@ struct V {
   static I Black(I px) {
     const I noRgb = _mm256_cmpeq_epi32(_mm256_and_si256(px, _mm256_set1_epi32(0x00FFFFFF)), _mm256_setzero_si256());
     return _mm256_andnot_si256(AlphaZero(px), noRgb);
+  }
+  static I Lanes16(const std::uint16_t v[4]) {
+    const short a = short(v[0]), b = short(v[1]), c = short(v[2]), d = short(v[3]);
+    return _mm256_setr_epi16(a, b, c, d, a, b, c, d, a, b, c, d, a, b, c, d);
+  }
+  static I FixedLerp16(I o, I k, I cLow, I cHighPlusOne) {
+    const I lo = _mm256_mullo_epi16(o, k), hi = _mm256_mulhi_epu16(o, k);
+    const I sum = _mm256_add_epi16(lo, cLow);
+    const I noCarry = _mm256_cmpeq_epi16(_mm256_subs_epu16(lo, sum), _mm256_setzero_si256());
+    return _mm256_add_epi16(_mm256_add_epi16(hi, cHighPlusOne), noCarry);
+  }
+  // Unpacking and packing both work within 128-bit halves, so the pixel order comes back as it was.
+  static I FixedLerp(I px, I k, I cLow, I cHighPlusOne) {
+    const I z = _mm256_setzero_si256();
+    return _mm256_packus_epi16(FixedLerp16(_mm256_unpacklo_epi8(px, z), k, cLow, cHighPlusOne),
+                               FixedLerp16(_mm256_unpackhi_epi8(px, z), k, cLow, cHighPlusOne));
   }
 };
 

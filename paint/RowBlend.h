@@ -23,12 +23,25 @@ struct Gates {
   bool refuseBlack = false;             // never over black (red, green, blue 0, alpha not 0)
 };
 
+// One colour lerped by constant factors makes each channel's new value a function of its old value
+// alone, which integer arithmetic can give exactly: new = (old * k + c) >> 16, with k and c found
+// for the channel and checked against the float formula for all 256 old values.
+struct FixedLerp {
+  bool exact = false;  // all four channels have k and c; else the float formula runs
+  std::uint16_t k[4] = {}, cLow[4] = {}, cHighPlusOne[4] = {};
+};
+
 struct SpanBlend {
   const std::uint8_t* target = nullptr;  // target pixels, or one colour when targetStep is 0
   std::size_t targetStep = 4;            // bytes between target pixels: 4, or 0 for one colour
   float constant[4] = {1, 1, 1, 1};      // Factor::Constant
   float strength = 1;                    // Factor::TargetAlpha
+  FixedLerp fixed;                       // Factor::Constant with one colour, set by PrepareFixedLerp
 };
+
+// For Factor::Constant toward one colour: finds the integer form of each channel's lerp (cached by
+// colour and factor, as a stroke repeats them), so the span functions can use it.
+void PrepareFixedLerp(SpanBlend& blend);
 
 // Changes `count` pixels at `dst` toward their targets, only where the gates let them.
 // Factor::BrushAlpha needs gates.brush. The span must not overlap its targets, brush or lock bytes.

@@ -1,12 +1,18 @@
 #include "engine/assets/Png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -203,6 +209,106 @@ bool WritePicture(EncodeJob* job) {
   return true;
 }
 
+// Paeth filter of one row of `bytes` bytes (`bpp` per pixel) against the row above (null for the
+// first row). Every predictor reads unfiltered bytes only, so the row is done in parallel.
+void PaethRow(const std::uint8_t* row, const std::uint8_t* up, std::size_t bytes, std::size_t bpp, std::uint8_t* out) {
+  if (!up) {
+    // Above the first row everything is 0: Paeth predicts the left byte.
+    for (std::size_t x = 0; x < bytes; ++x) out[x] = std::uint8_t(row[x] - (x >= bpp ? row[x - bpp] : 0));
+    return;
+  }
+  auto scalar = [&](std::size_t x) {
+    const int a = x >= bpp ? row[x - bpp] : 0, b = up[x], c = x >= bpp ? up[x - bpp] : 0;
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+    const int predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+    out[x] = std::uint8_t(row[x] - predicted);
+  };
+  std::size_t x = 0;
+  for (; x < bpp && x < bytes; ++x) scalar(x);
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  auto load8 = [&](const std::uint8_t* p) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  };
+  auto absolute = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+  for (; x + 8 <= bytes; x += 8) {
+    const __m128i a = load8(row + x - bpp), b = load8(up + x), c = load8(up + x - bpp);
+    const __m128i pa = absolute(_mm_sub_epi16(b, c)), pb = absolute(_mm_sub_epi16(a, c));
+    const __m128i pc = absolute(_mm_sub_epi16(_mm_add_epi16(a, b), _mm_add_epi16(c, c)));
+    // a where pa <= pb and pa <= pc; else b where pb <= pc; else c.
+    const __m128i takeA = _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc)), _mm_set1_epi16(-1));
+    const __m128i takeB = _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), _mm_set1_epi16(-1));
+    const __m128i bc = _mm_or_si128(_mm_and_si128(takeB, b), _mm_andnot_si128(takeB, c));
+    const __m128i predicted = _mm_or_si128(_mm_and_si128(takeA, a), _mm_andnot_si128(takeA, bc));
+    const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_sub_epi8(raw, _mm_packus_epi16(predicted, zero)));
+  }
+#endif
+  for (; x < bytes; ++x) scalar(x);
+}
+
+void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data, std::size_t size) {
+  PutBigEndian32(out, std::uint32_t(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size) out.insert(out.end(), data, data + size);
+  PutBigEndian32(out, std::uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+}
+
+// The fast settings for a picture without alpha: every row Paeth-filtered, streamed through zlib's
+// run-length strategy (the filtered residues of smooth renders are mostly short runs near 0).
+bool EncodeFiltered(int width, int height, std::size_t channels, std::span<const std::uint8_t> pixels, int level,
+                    std::vector<std::uint8_t>& out) {
+  const std::size_t stride = std::size_t(width) * channels;
+  z_stream z{};
+  if (deflateInit2(&z, level, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+  struct End {
+    z_stream& z;
+    ~End() { deflateEnd(&z); }
+  } end{z};
+  std::vector<std::uint8_t> idat(std::max<std::size_t>(deflateBound(&z, uLong((stride + 1) * std::size_t(height))) / 2, 1024));
+  std::vector<std::uint8_t> line(stride + 1);
+  line[0] = 4;  // Paeth
+  auto pump = [&](int flush) {
+    for (;;) {
+      if (idat.size() - z.total_out < 64) idat.resize(idat.size() * 2);
+      z.next_out = idat.data() + z.total_out;
+      z.avail_out = uInt(idat.size() - z.total_out);
+      const int rc = deflate(&z, flush);
+      if (rc == Z_STREAM_ERROR) return false;
+      if (flush == Z_FINISH ? rc == Z_STREAM_END : z.avail_in == 0) return true;
+    }
+  };
+  // File rows run top to bottom; ours bottom to top.
+  for (int y = height - 1; y >= 0; --y) {
+    const std::uint8_t* row = pixels.data() + std::size_t(y) * stride;
+    PaethRow(row, y + 1 < height ? row + stride : nullptr, stride, channels, line.data() + 1);
+    z.next_in = line.data();
+    z.avail_in = uInt(line.size());
+    if (!pump(Z_NO_FLUSH)) return false;
+  }
+  z.next_in = nullptr;
+  z.avail_in = 0;
+  if (!pump(Z_FINISH)) return false;
+
+  static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  out.assign(kSignature, kSignature + 8);
+  std::vector<std::uint8_t> header;
+  PutBigEndian32(header, std::uint32_t(width));
+  PutBigEndian32(header, std::uint32_t(height));
+  header.insert(header.end(), {8, std::uint8_t(channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB), 0, 0, 0});
+  out.reserve(8 + 25 + z.total_out + 12 * (z.total_out / (1u << 20) + 2));
+  PutChunk(out, "IHDR", header.data(), header.size());
+  for (std::size_t at = 0; at < z.total_out; at += std::size_t(1) << 20)
+    PutChunk(out, "IDAT", idat.data() + at, std::min<std::size_t>(std::size_t(1) << 20, z.total_out - at));
+  PutChunk(out, "IEND", nullptr, 0);
+  return true;
+}
+
 }  // namespace
 
 std::optional<PngExpect> PngHeaderSize(std::span<const std::uint8_t> bytes) {
@@ -223,20 +329,34 @@ Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expe
   return Decode(*bytes, path.string(), expect);
 }
 
-std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
-                                    const PngEncodeOptions& options) {
+std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
+                                           const PngEncodeOptions& options, std::string& error) {
+  error.clear();
   const int channels = int(layout);
   if (width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide) {
-    Log::Error("PNG: cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height));
+    error = "PNG: cannot encode a picture of " + std::to_string(width) + " x " + std::to_string(height);
     return {};
   }
   const std::size_t stride = std::size_t(width) * channels;
   if (pixels.size() != stride * std::size_t(height)) {
-    Log::Error("PNG: cannot encode: " + std::to_string(pixels.size()) + " bytes given for " + std::to_string(width) +
-               " x " + std::to_string(height) + " pixels");
+    error = "PNG: cannot encode: " + std::to_string(pixels.size()) + " bytes given for " + std::to_string(width) + " x " +
+            std::to_string(height) + " pixels";
     return {};
   }
   std::vector<std::uint8_t> out;
+  if (options.fast && options.rowFilters && layout == PngChannels::RGB) {
+    const int level = options.fastLevel < 1 ? 1 : options.fastLevel > 9 ? 9 : options.fastLevel;
+    bool ok = false;
+    try {
+      ok = EncodeFiltered(width, height, std::size_t(channels), pixels, level, out);
+    } catch (const std::bad_alloc&) {
+    }
+    if (!ok) {
+      error = "PNG: cannot encode: out of memory";
+      return {};
+    }
+    return out;
+  }
   std::vector<png_bytep> rows(std::size_t(height), nullptr);
   // libpng takes non-const rows but only reads them.
   auto* base = const_cast<std::uint8_t*>(pixels.data());
@@ -255,9 +375,17 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, s
   bool ok = job.png && job.info && WritePicture(&job);
   png_destroy_write_struct(job.png ? &job.png : nullptr, job.info ? &job.info : nullptr);
   if (!ok) {
-    Log::Error(std::string("PNG: cannot encode: ") + (job.err.text[0] ? job.err.text : "out of memory"));
+    error = std::string("PNG: cannot encode: ") + (job.err.text[0] ? job.err.text : "out of memory");
     return {};
   }
+  return out;
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
+                                    const PngEncodeOptions& options) {
+  std::string error;
+  std::vector<std::uint8_t> out = EncodePngQuietly(width, height, layout, pixels, options, error);
+  if (!error.empty()) Log::Error(error);
   return out;
 }
 

@@ -28,6 +28,10 @@ struct PngEncodeOptions {
   bool fast = true;
   // zlib level of the fast settings (1 to 9): higher packs large empty areas far better for a few ms.
   int fastLevel = 1;
+  // With the fast settings, pictures without alpha (renders, photos) have their rows Paeth-filtered
+  // and run-length packed: about libpng's default size at the speed of the unfiltered level 3. Pictures
+  // with alpha are left unfiltered, as their transparent areas pack better with long matches.
+  bool rowFilters = true;
 };
 
 // The size a picture must have to be read at all; 0 accepts any size up to kPngMaxSide.
@@ -50,5 +54,8 @@ Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expe
 // that colour type. Empty on failure (logged).
 std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
                                     const PngEncodeOptions& options = {});
+// The same without logging (any thread may call it): on failure empty, with the reason in `error`.
+std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
+                                           const PngEncodeOptions& options, std::string& error);
 
 }  // namespace engine

@@ -28,11 +28,13 @@ bool FrameMemo::Admit(std::uint64_t signature) {
     }
     matched_ = index + 1;
     if (index + 1 == keptCount_) {
-      std::memcpy(pixels_, kept_.data(), kept_.size() * sizeof(std::uint32_t));
+      // Copied in when a call is drawn over it, or at the end unless the buffer already holds it.
+      copyPending_ = true;
       skipping_ = false;
     }
     return false;
   }
+  if (copyPending_) CopyKept();
   // Drawing: the picture so far is kept as soon as the calls stop matching the last frame's, rather
   // than a frame later, so a change settles in two frames instead of three.
   if (prefixMatching_ && (previous_.size() <= index || signature != previous_[index] || (signature & kUnknownBit))) {
@@ -63,9 +65,24 @@ void FrameMemo::Keep(std::size_t count) {
   keepAt_ = 0;
 }
 
+void FrameMemo::CopyKept() {
+  std::memcpy(pixels_, kept_.data(), kept_.size() * sizeof(std::uint32_t));
+  copyPending_ = false;
+}
+
 bool FrameMemo::End() {
   if (skipping_) spoiled_frame_ = true;  // fewer calls than the kept ones
   skipping_ = false;
+  if (copyPending_) {
+    // The frame is the kept picture alone. The buffer holds it already when its last frame was
+    // whole and was that very picture: a frame that repeats the last costs no copy at all.
+    if (pixels_ == lastPixels_ && lastWhole_ && lastCalls_ == keptCount_) {
+      copyPending_ = false;
+    } else {
+      CopyKept();
+    }
+  }
+  lastWhole_ = false;
   if (spoiled_frame_) {
     ++spoiled_;
     unchanged_ = false;
@@ -93,6 +110,9 @@ bool FrameMemo::End() {
   while (same < n && previous_[same] == current_[same] && !(current_[same] & kUnknownBit)) ++same;
   unchanged_ = same == current_.size() && previous_.size() == current_.size();
   keepAt_ = same > keptCount_ ? same : 0;
+  lastPixels_ = pixels_;
+  lastCalls_ = current_.size();
+  lastWhole_ = true;
   previous_.swap(current_);
   // Calls of the kept picture are signed in previous_ as well: they matched on the way in.
   return false;
@@ -106,7 +126,8 @@ void FrameMemo::Reset() {
   shallow_.clear();
   spare_.clear();
   keepAt_ = 0;
-  skipping_ = spoiled_frame_ = unchanged_ = false;
+  skipping_ = spoiled_frame_ = unchanged_ = copyPending_ = lastWhole_ = false;
+  lastPixels_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the picture of a screen frame's first drawing calls while they stay the same from frame to
 // frame, so a frame starts from that picture instead of drawing them again: the static layers behind
-// the moving ones cost one copy, and a frame that repeats the last one costs one copy in all.
+// the moving ones cost one copy, and a frame that repeats the last one in the same buffer costs none.
 //
 // Each drawing call gives a signature of everything it depends on. While the calls match the kept
 // ones they are skipped; when all have matched the kept picture is copied in and drawing goes on. A
@@ -40,6 +40,7 @@ class FrameMemo {
  private:
   static constexpr std::uint64_t kUnknownBit = std::uint64_t(1) << 63;
   void Keep(std::size_t count);
+  void CopyKept();
 
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0;
@@ -59,6 +60,11 @@ class FrameMemo {
   bool prefixMatching_ = true;          // every call so far matched the last frame's
   std::size_t keepAt_ = 0;     // take the picture when this many calls have been drawn (0: no)
   bool skipping_ = false, spoiled_frame_ = false, unchanged_ = false;
+  bool copyPending_ = false;  // every kept call matched; the kept picture is not in pixels_ yet
+  // The last frame that ended whole: its buffer and number of calls.
+  const std::uint32_t* lastPixels_ = nullptr;
+  std::size_t lastCalls_ = 0;
+  bool lastWhole_ = false;
   std::uint64_t unknowns_ = 0;
   std::size_t spoiled_ = 0;
 };

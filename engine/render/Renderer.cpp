@@ -262,7 +262,9 @@ bool Renderer::SaveFramePng(const Frame& frame, const char* path) {
       dst[2] = std::uint8_t(src[x]);
     }
   }
-  auto png = EncodePng(frame.width, frame.height, PngChannels::RGB, rgb);
+  // Unfiltered, as screenshots have always been written: a run's files compare byte for byte with
+  // those of earlier runs.
+  auto png = EncodePng(frame.width, frame.height, PngChannels::RGB, rgb, {.rowFilters = false});
   if (png.empty()) return false;
   std::filesystem::path p(path);
   if (p.has_parent_path() && !EnsureFolder(p.parent_path())) return false;

@@ -11,6 +11,8 @@ namespace engine {
 class Camera;
 class RenderTexture;
 
+// The renderer continues from the pixels it left in a frame (a frame that repeats the last one is
+// not written again), so only the renderer writes into one.
 struct Frame {
   int width = 0, height = 0;
   std::vector<std::uint32_t> argb;  // premultiplied ARGB32, top row first (as a window shows it)

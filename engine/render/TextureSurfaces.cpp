@@ -136,35 +136,29 @@ void ConvertRowSse2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) 
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define NOLU_HAVE_AVX2_ROW 1
-// As PremultiplyPair, four texels at a time (each 128-bit half on its own, as the shuffles work).
-__attribute__((target("avx2"))) inline __m256i PremultiplyQuad(__m256i texels, __m256i alphaAt255) {
-  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  a = _mm256_or_si256(a, alphaAt255);
-  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(texels, a), _mm256_set1_epi16(128));
-  t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-}
-
+// Eight texels with no branch on their alphas (a stroke's rectangle mixes opaque, soft and empty
+// texels, and guessing wrong costs more than the arithmetic): Mul255 as (c * a + 128) * 257 >> 16,
+// which is the same value for every 16-bit t = c * a + 128; alpha times 255 keeps alpha; then red
+// and blue swap places.
 __attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i alphaAt255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-  const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
+  // Each texel's alpha into the 16-bit lanes of its four channels (zero high bytes), per half.
+  const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, -1, -1, 7, -1, 7, -1, 7, -1, -1, -1,
+                                             3, -1, 3, -1, 3, -1, -1, -1, 7, -1, 7, -1, 7, -1, -1, -1);
+  const __m256i spreadHigh = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, -1, -1, 15, -1, 15, -1, 15, -1, -1, -1,
+                                              11, -1, 11, -1, 11, -1, -1, -1, 15, -1, 15, -1, 15, -1, -1, -1);
+  const __m256i swapRedBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                               2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  const __m256i round = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
   std::size_t x = 0;
   for (; x + 8 <= n; x += 8) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
-    const __m256i alpha = _mm256_and_si256(v, alphaMask);
-    __m256i out;
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
-      out = _mm256_or_si256(_mm256_and_si256(v, _mm256_set1_epi32(int(0xFF00FF00u))),
-                            _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 16), _mm256_set1_epi32(0xFF)),
-                                            _mm256_and_si256(_mm256_slli_epi32(v, 16), _mm256_set1_epi32(0x00FF0000))));
-    } else if (_mm256_testz_si256(alpha, alpha)) {
-      out = zero;
-    } else {
-      out = _mm256_packus_epi16(PremultiplyQuad(_mm256_unpacklo_epi8(v, zero), alphaAt255),
-                                PremultiplyQuad(_mm256_unpackhi_epi8(v, zero), alphaAt255));
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+    const __m256i aLow = _mm256_or_si256(_mm256_shuffle_epi8(v, spreadLow), alphaAt255);
+    const __m256i aHigh = _mm256_or_si256(_mm256_shuffle_epi8(v, spreadHigh), alphaAt255);
+    const __m256i low = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), aLow), round), by257);
+    const __m256i high = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), aHigh), round), by257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_shuffle_epi8(_mm256_packus_epi16(low, high), swapRedBlue));
   }
   ConvertRowSse2(src + 4 * x, dst + x, n - x);
 }
