@@ -104,7 +104,7 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, Gesture gesture) 
     app.RunSeconds(0.7f);
     menu->OnClickBottomButton(static_cast<int>(MENUSELECTOR::SHIRT));
     app.RunSeconds(1.0f);
-    if (wardrobe->shirtsColorList.size() < 5) {
+    if (wardrobe->ButtonsOf(MENUSELECTOR::SHIRT)->size() < 5) {
       state.SkipWithError("the shirts did not come up");
       return;
     }
@@ -126,7 +126,7 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, Gesture gesture) 
     } else if (gesture == Gesture::ShirtTaps && k % 18 == 0) {
       if (taps > 0 && Worn(*wardrobe) != wornAtTap) ++wearChanges;
       wornAtTap = Worn(*wardrobe);
-      if (auto* button = wardrobe->shirtsColorList[std::size_t(1 + taps % 4)]->GetComponent<engine::Button>()) button->Press();
+      if (auto* button = (*wardrobe->ButtonsOf(MENUSELECTOR::SHIRT))[std::size_t(1 + taps % 4)]->GetComponent<engine::Button>()) button->Press();
       ++taps;
     }
     ++k;

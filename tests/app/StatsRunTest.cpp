@@ -31,9 +31,7 @@ struct DrawCounter : Component, Drawer {
 class StatsRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(nolu::test::TempPath("nolu-stats"));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = scratch.path();
     SceneManager::Register("DrawCounter", [] { GameObject::Create("Counter")->AddComponent<DrawCounter>(); });
     g_draws = 0;
   }
@@ -48,6 +46,7 @@ class StatsRunTest : public ::testing::Test {
     return app::RunMain(args, out, err);
   }
 
+  nolu::test::TempFolder scratch{"stats"};
   std::filesystem::path dir;
   std::ostringstream err;
 };
