@@ -132,6 +132,8 @@ void SwapToolBoard::ApplyStageChange(int from, int to) {
     if (_cucumbles) _cucumbles->SetActive(false);
     SetBackground(1);
   } else if (from == 3 && to == 2) {
+    // Back at the spa the make-up starts again; between the make-up boards it is kept.
+    WipeMakeup();
     SetLayerLive(_paint_dirty, true);
     SetBackground(0);
     if (_pimples) _pimples->SetActive(true);
@@ -145,14 +147,17 @@ void SwapToolBoard::ApplyStageChange(int from, int to) {
     SetActive(_noluPrevHair, true);
     SetActive(_NewHair, false);
     SetActive(_InnerWear, false);
-    WipeLayer(_paint_dirty_Cheek, _tex);
-    WipeLayer(_paint_dirty_Eyebrow, _tex2);
-    WipeLayer(_paint_dirty_Lipstick, _tex3);
-    WipeLayer(_paint_dirty_Shadow, _tex4);
-    for (Pinxel::Pinxel* layer : MakeupLayers()) SetLayerLive(layer, false);
   } else if (from == 2 && to == 1) {
     if (_OHBtn) _OHBtn->SetActive(false);
   }
+}
+
+void SwapToolBoard::WipeMakeup() {
+  WipeLayer(_paint_dirty_Cheek, _tex);
+  WipeLayer(_paint_dirty_Eyebrow, _tex2);
+  WipeLayer(_paint_dirty_Lipstick, _tex3);
+  WipeLayer(_paint_dirty_Shadow, _tex4);
+  for (Pinxel::Pinxel* layer : MakeupLayers()) SetLayerLive(layer, false);
 }
 
 std::array<Pinxel::Pinxel*, 4> SwapToolBoard::MakeupLayers() const {

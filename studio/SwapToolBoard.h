@@ -61,6 +61,7 @@ class SwapToolBoard : public engine::Component {
   void TakeOffCucumbles();
   void SetBackground(int i);
   void ApplyStageChange(int from, int to);
+  void WipeMakeup();
   std::array<Pinxel::Pinxel*, 4> MakeupLayers() const;
   void Slide(int i, float x);
   void HandOver();
