@@ -142,3 +142,29 @@ TEST_F(SpaStudio, AStageOutsideTheBoardsIsBroughtBackWithinThem) {
 
 }  // namespace
 }  // namespace spatest
+
+namespace spatest {
+namespace {
+
+TEST_F(SpaStudio, TapsDuringASlideAreIgnored) {
+  board->SwapNext();
+  for (int i = 0; i < 2; ++i) {
+    Frames(3);
+    board->SwapNext();
+  }
+  EXPECT_EQ(board->GetNowIdx(), 1);
+  Frames(40);
+  board->SwapNext();
+  Frames(3);
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 2);
+  Frames(40);
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 1);
+  Frames(40);
+  EXPECT_NEAR(boards[1]->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(boards[2]->localPosition().x, 1500, 1e-3);
+}
+
+}  // namespace
+}  // namespace spatest
