@@ -38,6 +38,8 @@
 #include "studio/MakingCanvas.h"
 #include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
+#include "studio/ColorButton.h"
+#include "wardrobe/ClothIconCreator.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
 
@@ -330,7 +332,8 @@ void SaveLoadMgr::OnClickSLPannel() {
         if (canvas) canvas->_ohbtn = oh;
         if (auto* making = engine::FindObjectOfType<MakingCanvas>(true)) making->OnOffBtn();
         oh->gameObject()->SetActive(false);
-      } else if (!engine::FindObjectOfType<SideBarAnimator>(true)) {
+      } else if (!engine::FindObjectOfType<SideBarAnimator>()) {
+        // Only an open (active) side panel is closed here and reopened on the way out.
         oh->gameObject()->SetActive(false);
         if (canvas) canvas->_checker = canvas->_checker2 = true;
       } else {
@@ -512,6 +515,22 @@ void SaveLoadMgr::LoadData() {
   RestoreInPlace(data);
 }
 
+namespace {
+
+// The wardrobe remembers what the doll before wore (the outfit an all-in-one took off, the items
+// lit in its lists): an opened design starts without any of it.
+void ForgetWardrobeMemory() {
+  ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
+  if (!wardrobe) return;
+  wardrobe->imgEnabledList.clear();
+  for (int v = 0; v < kWardrobeCategoryCount; ++v)
+    if (ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(static_cast<MENUSELECTOR>(v)))
+      for (auto& button : *list)
+        if (button) button->SetSelected(false);
+}
+
+}  // namespace
+
 void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
   const std::string& scene = ActiveScene();
   const bool studio = scene == "MainScene";
@@ -551,6 +570,7 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
 
+  ForgetWardrobeMemory();
   MakingMgr* making = MakingMgr::GetInst();
   SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
   if (root && making) {
