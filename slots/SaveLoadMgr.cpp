@@ -32,6 +32,7 @@
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
+#include "slots/SlotPages.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
 #include "studio/FaceMaskChecker.h"
@@ -269,6 +270,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   }
   _txn.reset();
   ShowThumb(PositionOf(slot), shot);
+  RefreshArrows();
   Invoke("ReSetUp", 0.3f, [this] { ReSetUp(); });
 }
 
@@ -369,6 +371,12 @@ void SaveLoadMgr::SettingInit() {
       if (auto* c = slot->GetComponent<SlotController>()) c->SelectSlot(false);
   if (!_Slots.empty() && _Slots[0])
     if (auto* c = _Slots[0]->GetComponent<SlotController>()) c->SelectSlot(true);
+  RefreshArrows();
+}
+
+void SaveLoadMgr::RefreshArrows() {
+  if (_PrevArrow) _PrevArrow->interactable = _slotIdx > 1;
+  if (_NextArrow) _NextArrow->interactable = _slotIdx < slotpages::LastOpenPage() && _slotIdx < INT_MAX / 3;
 }
 
 void SaveLoadMgr::RewireSlot(int position) {
@@ -402,7 +410,8 @@ std::shared_ptr<engine::Texture2D> SaveLoadMgr::LoadThumb(int slot) {
     tex = std::make_shared<engine::Texture2D>(2, 2);
     if (!tex->LoadImage(*bytes)) tex.reset();
   }
-  if (!tex) engine::Log::Warning("Not Found Screen Shot");
+  // An empty slot is the normal case: not a warning.
+  if (!tex) engine::Log::Info("Not Found Screen Shot");
   return tex;
 }
 
@@ -427,10 +436,11 @@ void SaveLoadMgr::Page(int delta) {
 
 void SaveLoadMgr::NextBtn_idx() {
   Click();
-  if (_slotIdx >= INT_MAX / 3) return;
+  if (_slotIdx >= INT_MAX / 3 || _slotIdx >= slotpages::LastOpenPage()) return;
   ++_slotIdx;
   if (_idxMainTxt) _idxMainTxt->text = std::to_string(_slotIdx);
   Page(3);
+  RefreshArrows();
 }
 
 void SaveLoadMgr::PrevBtn_idx() {
@@ -439,6 +449,7 @@ void SaveLoadMgr::PrevBtn_idx() {
   --_slotIdx;
   if (_idxMainTxt) _idxMainTxt->text = std::to_string(_slotIdx);
   Page(-3);
+  RefreshArrows();
 }
 
 void SaveLoadMgr::OnClickSlot(int _idx, int _idxOrigin) {
@@ -459,6 +470,7 @@ void SaveLoadMgr::OnClickDeleteBtn() {
   }
   if (!slotstore::DeleteSlot(_SaveIdx)) return;
   ShowThumb(PositionOf(_SaveIdx), nullptr);
+  RefreshArrows();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,7 +484,7 @@ void SaveLoadMgr::LoadData() {
   const std::string text = engine::PlayerPrefs::GetString(slotstore::Key(_SaveIdx));
   engine::Log::Info(text);
   if (text.empty()) {
-    engine::Log::Error("Slot Idx is Null");
+    engine::Log::Info("Slot Idx is Null");
     // Without a word the child taps Open again and again.
     Notify("SlotEmpty", "No doll is saved here yet.");
     return;

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Prefab;
 class RectTransform;
+class Button;
 class Text;
 class Texture2D;
 }  // namespace engine
@@ -45,6 +46,9 @@ class SaveLoadMgr : public engine::Component {
 
   // Panel content, set by the save panel's builder.
   engine::Ref<engine::Text> _idxMainTxt;
+  // The paging arrows; each is disabled where it has nowhere to go.
+  engine::Ref<engine::Button> _PrevArrow;
+  engine::Ref<engine::Button> _NextArrow;
   std::shared_ptr<engine::Prefab> _SlotPref;
   std::vector<engine::Ref<engine::GameObject>> _Slots;
   engine::Ref<engine::GameObject> _saveLoadPannel;
@@ -97,6 +101,7 @@ class SaveLoadMgr : public engine::Component {
   void SlideBack();
   void RewireSlot(int position);
   void Page(int delta);
+  void RefreshArrows();
   std::shared_ptr<engine::Texture2D> LoadThumb(int slot);
   void ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex);
   void RestoreInPlace(const SlotData& data);

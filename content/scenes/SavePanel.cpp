@@ -86,8 +86,10 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   ui::Picture(page, "UI/PageLabel");
   mgr->_idxMainTxt = ui::AddText(ui::Stretch("Page", page), 46, ui::kInk);
   mgr->_idxMainTxt->text = "1";
-  ui::Bind(ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left"), ref, &SaveLoadMgr::PrevBtn_idx);
-  ui::Bind(ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right"), ref, &SaveLoadMgr::NextBtn_idx);
+  mgr->_PrevArrow = ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left");
+  mgr->_NextArrow = ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right");
+  ui::Bind(mgr->_PrevArrow.get(), ref, &SaveLoadMgr::PrevBtn_idx);
+  ui::Bind(mgr->_NextArrow.get(), ref, &SaveLoadMgr::NextBtn_idx);
 
   // Save, open and delete.
   struct Control {

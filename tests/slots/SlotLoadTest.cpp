@@ -91,7 +91,7 @@ TEST_F(SlotLoadTest, EmptySlotChangesNothing) {
   const auto before = Doll("Cloth_1_Shirts")->sprite;
   LogCapture log;
   Load();
-  EXPECT_TRUE(Log::Contains("Slot Idx is Null"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Slot Idx is Null"));
   EXPECT_EQ(loads, 0);
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite, before);
 }

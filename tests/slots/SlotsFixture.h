@@ -176,6 +176,12 @@ class SlotsTest : public ::testing::Test {
     return slotstore::Folder() / slotstore::FileName(stem, slot);
   }
   static std::string Record(int slot) { return PlayerPrefs::GetString(std::to_string(slot)); }
+  // A design in the slot as far as the browser's paging sees one: its record and thumbnail file.
+  static void Occupy(int slot) {
+    PlayerPrefs::SetString(slotstore::Key(slot), "{}");
+    std::filesystem::create_directories(slotstore::Folder());
+    ASSERT_TRUE(WriteFileAtomic(File(slotstore::kThumbStem, slot), std::string_view("x")));
+  }
   static std::string Label(int position) {
     return Mgr()->_Slots[position]->GetComponentInChildren<Text>(true)->text;
   }
