@@ -32,6 +32,7 @@
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
+#include "slots/SlotConfirm.h"
 #include "slots/SlotPages.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
@@ -150,7 +151,32 @@ void SaveLoadMgr::SaveXml(int) {
     engine::Log::Warning("Save already running");
     return;
   }
+  AfterAsking(_SaveIdx, false, &SaveLoadMgr::SaveInto);
+}
 
+void SaveLoadMgr::AfterAsking(int slot, bool deleting, void (SaveLoadMgr::*act)(int)) {
+  if (!_confirm || !engine::PlayerPrefs::HasKey(slotstore::Key(slot))) {
+    (this->*act)(slot);
+    return;
+  }
+  engine::Ref<SaveLoadMgr> self(this);
+  std::shared_ptr<engine::Texture2D> thumb = LoadThumb(slot);
+  _confirm->Ask(deleting ? SlotConfirm::Action::Delete : SlotConfirm::Action::SaveOver, thumb ? thumb : _TransImg,
+                [self, slot, act] {
+                  if (SaveLoadMgr* m = self.get()) (m->*act)(slot);
+                });
+}
+
+void SaveLoadMgr::SaveInto(int slot) {
+  _SaveIdx = slot;
+  SaveNow();
+}
+
+void SaveLoadMgr::SaveNow() {
+  if (_saving) {
+    engine::Log::Warning("Save already running");
+    return;
+  }
   SlotData data;
   data._id = _SaveIdx;
   data._sceneName = ActiveScene();
@@ -468,8 +494,16 @@ void SaveLoadMgr::OnClickDeleteBtn() {
     engine::Log::Warning("Save running, slot not deleted");
     return;
   }
-  if (!slotstore::DeleteSlot(_SaveIdx)) return;
-  ShowThumb(PositionOf(_SaveIdx), nullptr);
+  AfterAsking(_SaveIdx, true, &SaveLoadMgr::DeleteNow);
+}
+
+void SaveLoadMgr::DeleteNow(int slot) {
+  if (_saving) {
+    engine::Log::Warning("Save running, slot not deleted");
+    return;
+  }
+  if (!slotstore::DeleteSlot(slot)) return;
+  ShowThumb(PositionOf(slot), nullptr);
   RefreshArrows();
 }
 

@@ -22,6 +22,7 @@ class Text;
 class Texture2D;
 }  // namespace engine
 class IntroCanvas;
+class SlotConfirm;
 namespace slotstore {
 class SlotTransaction;
 }
@@ -49,6 +50,8 @@ class SaveLoadMgr : public engine::Component {
   // The paging arrows; each is disabled where it has nowhere to go.
   engine::Ref<engine::Button> _PrevArrow;
   engine::Ref<engine::Button> _NextArrow;
+  // Asks before a saved design is deleted or saved over.
+  engine::Ref<SlotConfirm> _confirm;
   std::shared_ptr<engine::Prefab> _SlotPref;
   std::vector<engine::Ref<engine::GameObject>> _Slots;
   engine::Ref<engine::GameObject> _saveLoadPannel;
@@ -97,6 +100,11 @@ class SaveLoadMgr : public engine::Component {
 
  private:
   IntroCanvas* Canvas();
+  void SaveNow();
+  void DeleteNow(int slot);
+  // Asks first when the slot holds a design (and there is a question to ask); else acts at once.
+  void AfterAsking(int slot, bool deleting, void (SaveLoadMgr::*act)(int));
+  void SaveInto(int slot);
   void FailSave(bool afterSlide);
   void SlideBack();
   void RewireSlot(int position);

@@ -12,6 +12,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/SceneOnlyButton.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotConfirm.h"
 #include "slots/SlotData.h"
 
 namespace content {
@@ -59,6 +60,28 @@ void RaiseIconAboveLabel(Button* pill) {
     label->SetOffsetMin({26, 10});
     label->SetOffsetMax({-26, -54});
   }
+}
+
+// The question over the save panel: the doll in her card, the bin or the save sign on its corner,
+// and under it a big tick and a big cross. No words: a child who cannot read still knows.
+SlotConfirm* BuildSlotConfirm(RectTransform* canvas) {
+  ui::Dialog d = ui::MakeDialog("SlotConfirmPannel", canvas, "UI/Popup_Frame", {820, 1100}, nullptr, {0, 0});
+  auto* confirm = d.dimmer->gameObject()->AddComponent<SlotConfirm>();
+  confirm->_box = d.box->gameObject();
+  RectTransform* card = ui::Rect("Card", d.box, {0, 150}, {300, 520});
+  ui::Picture(card, "UI/SlotFrame");
+  RectTransform* thumb = ui::Stretch("Thumbnail", card, {24, 76}, {24, 24});
+  confirm->_thumb = ui::AddRawImage(thumb, nullptr);
+  confirm->_thumb->raycastTarget = false;
+  RectTransform* badge = ui::Rect("Action", card, {-10, -10}, {150, 150}, {1, 1});
+  badge->SetPivot({0.5f, 0.5f});
+  confirm->_actionIcon = ui::Picture(badge, "UI/Icon_Delete");
+  confirm->_deleteIcon = ui::LoadSprite("UI/Icon_Delete", "SlotConfirm");
+  confirm->_saveIcon = ui::LoadSprite("UI/Icon_Save", "SlotConfirm");
+  Ref<SlotConfirm> ref(confirm);
+  ui::Bind(ui::IconButton("YesButton", d.box, {-170, -330}, 230, "UI/Icon_Ok"), ref, &SlotConfirm::OnClickYes);
+  ui::Bind(ui::IconButton("NoButton", d.box, {170, -330}, 230, "UI/Icon_No"), ref, &SlotConfirm::OnClickNo);
+  return confirm;
 }
 
 }  // namespace
@@ -116,6 +139,7 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
 
   Button* close = ui::IconButton("CloseButton", d.box, {400, 480}, 110, "UI/Icon_Close");
   if (intro) ui::Bind(close, Ref<IntroCanvas>(intro), &IntroCanvas::OnClickExitBtn_SL);
+  mgr->_confirm = BuildSlotConfirm(canvas);
   return mgr;
 }
 

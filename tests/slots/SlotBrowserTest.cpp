@@ -75,6 +75,7 @@ TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
   Mgr()->NextBtn_idx();
   Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_FALSE(PlayerPrefs::HasKey("5"));
   for (const char* stem : {"Cheek", "Eyebrow", "LipStick", "Shadow", "ScreenIdx"}) EXPECT_FALSE(FileExists(File(stem, 5))) << stem;
   EXPECT_TRUE(FileExists(File("Making", 5)));
@@ -83,6 +84,7 @@ TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
   LogCapture log;
   Mgr()->_SaveIdx = 8;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_FALSE(Log::Contains("Not Found Delete File"));
 }
 
@@ -94,6 +96,7 @@ TEST_F(SlotsTest, DeleteStopsAtTheFirstFileThatCannotGo) {
   LogCapture log;
   Mgr()->_SaveIdx = 1;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_TRUE(Log::Contains("Not Found Delete File"));
   EXPECT_FALSE(FileExists(File("Cheek", 1)));
   EXPECT_FALSE(FileExists(File("Eyebrow", 1)));
@@ -110,6 +113,7 @@ TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
   std::filesystem::remove_all(slotstore::Folder());
   LogCapture log;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_TRUE(Log::Contains("Not Found Delete File"));
   EXPECT_TRUE(PlayerPrefs::HasKey("1"));
 }
@@ -211,7 +215,51 @@ TEST_F(SlotsTest, SavingOnTheLastOpenPageOpensTheNextAndDeletingClosesIt) {
   EXPECT_TRUE(Mgr()->_NextArrow->interactable);
   Mgr()->_SaveIdx = 5;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_FALSE(Mgr()->_NextArrow->interactable);
+}
+
+}  // namespace
+}  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+// A saved doll is lost only after the tick: delete and save-over ask with her thumbnail first.
+TEST_F(SlotsTest, DeleteAndSaveOverAskFirstWithTheSlotsThumbnail) {
+  SaveInCloth(2);
+  const std::string first = Record(2);
+  SlotConfirm* confirm = Mgr()->_confirm.get();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(confirm->IsAsking());  // an empty slot saves without a question
+  struct Case {
+    bool deleting;
+    bool yes;
+  };
+  for (Case c : {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::string(c.deleting ? "delete " : "save over ") + (c.yes ? "yes" : "no"));
+    const std::string before = Record(2);
+    g_design.shirt = 3;
+    app.LoadScene("ClothScene");
+    app.RunFrames(1);
+    Mgr()->OnClickSLPannel();
+    Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
+    if (c.deleting) Mgr()->OnClickDeleteBtn();
+    else Mgr()->SaveXml(0);
+    ASSERT_TRUE(confirm->IsAsking());
+    ASSERT_TRUE(confirm->_thumb->texture);
+    EXPECT_EQ(confirm->_thumb->texture->width(), 1080);  // the slot's own picture
+    EXPECT_EQ(confirm->_actionIcon->sprite, c.deleting ? confirm->_deleteIcon : confirm->_saveIcon);
+    app.RunSeconds(2.0f);
+    EXPECT_EQ(Record(2), before);  // nothing happens while it asks
+    if (c.yes) confirm->OnClickYes();
+    else confirm->OnClickNo();
+    app.RunSeconds(2.0f);
+    EXPECT_FALSE(confirm->IsAsking());
+    if (!c.yes) EXPECT_EQ(Record(2), before);
+    else if (c.deleting) EXPECT_FALSE(PlayerPrefs::HasKey("2"));
+    else EXPECT_NE(Record(2), first);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotConfirm.h"
 #include "slots/SlotData.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
@@ -203,7 +204,12 @@ class SlotsTest : public ::testing::Test {
     Mgr()->OnClickSLPannel();
     Mgr()->_SaveIdx = slot;
     Mgr()->SaveXml(0);
+    Yes();
     app.RunSeconds(2.0f);
+  }
+  // The tick of the question before a design is deleted or saved over, when it is asked.
+  static void Yes() {
+    if (Mgr()->_confirm && Mgr()->_confirm->IsAsking()) Mgr()->_confirm->OnClickYes();
   }
   static Color32 LayerPixel(const char* stem, int slot) {
     Result<PngImage> png = DecodePngFile(File(stem, slot));
