@@ -31,7 +31,7 @@
 #include "wardrobe/DollFraming.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
-#include "slots/SlidePannel.h"
+#include "shell/SlidePannel.h"
 
 namespace content {
 

@@ -12,6 +12,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/SceneOnlyButton.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotPanel.h"
 #include "slots/SlotConfirm.h"
 #include "slots/SlotData.h"
 
