@@ -11,9 +11,9 @@
 #include "services/AppReviewManager.h"
 #include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
+#include "shell/LoadHandOver.h"
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
-#include "slots/SaveLoadMgr.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingCanvas.h"
 #include "studio/MakingStairBtn.h"
@@ -56,8 +56,7 @@ void MainSceneMgr::SetOffLoadingPannel() {
     if (canvas->m_SettingPannel) canvas->m_SettingPannel->SetActive(true);
   }
   WorldMgr* world = WorldMgr::GetInst();
-  SaveLoadMgr* slots = SaveLoadMgr::GetInst();
-  const bool sceneLoaded = slots && slots->_checkSceneLoaded;
+  const bool sceneLoaded = LoadHandOver::Waiting();
   const bool returning = world && world->_checkPrevScene;
   if (!sceneLoaded && !returning) {
     if (canvas && canvas->m_SkinSelectPannel) canvas->m_SkinSelectPannel->SetActive(true);
@@ -80,11 +79,7 @@ void MainSceneMgr::SetOffLoadingPannel() {
     }
     if (world->_MainSceneIdx < 3) SwitchOffPaintLayers();
   }
-  if (sceneLoaded) {
-    slots->SetCheckSceneLoad(false);
-    slots->LoadData();
-    slots->_isEqualSceneLoad = false;
-  }
+  if (sceneLoaded) LoadHandOver::Resume(true);
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
@@ -124,7 +119,6 @@ void MainSceneMgr::LoadGirlHolderOnLoaded() {
     return;
   }
   skin->sprite = (*skins)[size_t(number)];
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_SkinIdx = number;
 }
 
 void MainSceneMgr::LoadGirlHolder() {

@@ -33,12 +33,6 @@ class SaveLoadMgr : public engine::Component {
   bool _checkSceneLoaded = false;
   bool _isEqualSceneLoad = false;
 
-  // The design being worked on; other scenes write these as the player chooses.
-  int _SkinIdx = 0;
-  int _eyeIdx = 0;
-  int _hairIdx = 0;
-  int _BGIdx = 0;
-
   // Selected slot (1-based) and page on show (1-based).
   int _SaveIdx = 1;
   int _slotIdx = 1;
@@ -69,10 +63,11 @@ class SaveLoadMgr : public engine::Component {
   void SaveXml(int _SceneIdx);
   engine::Routine CaptureScreenshotAsTexture();
   void ReSetUp();
-  void SettingInfo_Skin(int _idx) { _SkinIdx = _idx; }
-  void SettingInfo_eye(int _idx) { _eyeIdx = _idx; }
-  void SettingInfo_hair(int _idx) { _hairIdx = _idx; }
-  void SettingInfo_BG(int _idx) { _BGIdx = _idx; }
+  // Setters of the design's numbers for interface controls (the design lives in WorldMgr).
+  void SettingInfo_Skin(int _idx);
+  void SettingInfo_eye(int _idx);
+  void SettingInfo_hair(int _idx);
+  void SettingInfo_BG(int _idx);
 
   // Browser.
   void OnClickSLPannel();

@@ -176,25 +176,19 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
         Show(img, entry._isEnable);
       } else if (go->name == "Hair") {
         img->sprite = group(SpriteSelectorIDX::HAIR, data._slothairIdx);
-        _hairIdx = data._slothairIdx;
         if (world) world->_HairTarget = img->sprite;
         if (!data._cloth.empty()) Show(img, !slotrules::HidesHair(data._cloth));
       } else if (go->name == "Eye") {
         img->sprite = group(SpriteSelectorIDX::EYES, data._sloteyeIdx);
-        _eyeIdx = data._sloteyeIdx;
         if (world) world->_EyeTarget = img->sprite;
       } else if (go->name == "BG") {
         img->sprite = making->SpriteLoader(MENUSELECTOR::CLOTHBACKGROUND, data._slotBGIdx);
-        _BGIdx = data._slotBGIdx;
       } else if (go->name == "Body") {
         img->sprite = group(SpriteSelectorIDX::FULLSKIN, data._slotskinIdx);
-        _SkinIdx = data._slotskinIdx;
       }
     }
   }
-  _SkinIdx = data._slotskinIdx;
-  _eyeIdx = data._sloteyeIdx;
-  _hairIdx = data._slothairIdx;
-  _BGIdx = data._slotBGIdx;
+  // The opened design is the one being worked on now.
+  if (world) world->design = Design{data._slotskinIdx, data._sloteyeIdx, data._slothairIdx, data._slotBGIdx};
   engine::Resources::UnloadUnusedAssets();
 }

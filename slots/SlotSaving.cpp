@@ -18,6 +18,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/SlidePannel.h"
 #include "shell/TweenMgr.h"
+#include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotConfirm.h"
 #include "slots/SlotSceneParts.h"
@@ -77,10 +78,13 @@ void SaveLoadMgr::SaveNow() {
   SlotData data;
   data._id = _SaveIdx;
   data._sceneName = ActiveScene();
-  data._slotskinIdx = _SkinIdx;
-  data._sloteyeIdx = _eyeIdx;
-  data._slothairIdx = _hairIdx;
-  data._slotBGIdx = _BGIdx;
+  if (WorldMgr* world = WorldMgr::GetInst()) {
+    const Design& design = world->design;
+    data._slotskinIdx = design.skin;
+    data._sloteyeIdx = design.eye;
+    data._slothairIdx = design.hair;
+    data._slotBGIdx = design.background;
+  }
 
   // The layers are copied now and encoded one per frame while the panels slide, so no frame of
   // the save holds the game up.

@@ -12,7 +12,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/WorldMgr.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
     });
     return;
   }
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_hairIdx = _idx;
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.hair = _idx;
   if (_idx < 0 || _idx >= static_cast<int>(_Hair.size())) {
     engine::Log::Warning("HairColorScrollView: no hair picture for this colour");
     return;

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/WorldMgr.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
@@ -163,5 +163,5 @@ void MakingStairBtn::BGBtnOnclick(int _idx) {
   if (SoundMgr* sound = SoundMgr::GetInst()) sound->OnClickSoundBtn();
   if (_idx < 0 || _idx >= static_cast<int>(_BG_sp.size())) return;
   if (_BGImg) _BGImg->sprite = _BG_sp[_idx];
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_BGIdx = _idx;
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = _idx;
 }

@@ -20,7 +20,7 @@
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/LoadHandOver.h"
 
 namespace {
 
@@ -184,10 +184,7 @@ void ClothIconCreator::Init2() {
 
 void ClothIconCreator::SetOffLoadPannel() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffLoadPannel(false);
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst(); slots && slots->_checkSceneLoaded) {
-    slots->SetCheckSceneLoad(false);
-    slots->LoadData();
-  }
+  LoadHandOver::Resume(false);
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
@@ -483,7 +480,7 @@ void ClothIconCreator::OnClickClothBtn_BG(engine::GameObject* _obj, int _idx, bo
   if (!sprite) return;
   Highlight(selectButton);
   SetPicture(kBackground, sprite);
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_BGIdx = _idx;
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = _idx;
 }
 
 // ---- unlocking
