@@ -22,6 +22,7 @@ class Text;
 class Texture2D;
 }  // namespace engine
 class IntroCanvas;
+class OHBtnChecker;
 class SlotConfirm;
 namespace slotstore {
 class SlotTransaction;
@@ -54,6 +55,11 @@ class SaveLoadMgr : public engine::Component {
   engine::Ref<engine::GameObject> _SelectSkingPannel;
   engine::Ref<IntroCanvas> _introcanvas;
   std::vector<engine::Ref<engine::Image>> _MakingStairImgs;
+  // What the panel's opening put away: the studio's side-view toggle, and in the dressing room
+  // whether the toggle was hidden (_checker) and whether the side panel was closed already (_checker2).
+  engine::Ref<OHBtnChecker> _ohbtn;
+  bool _checker = false;
+  bool _checker2 = false;
   std::vector<engine::Ref<engine::GameObject>> _SlidePan;
 
   // The registered instance; logs "SaveLoadmgr is Null" and answers null when there is none.
@@ -71,6 +77,8 @@ class SaveLoadMgr : public engine::Component {
 
   // Browser.
   void OnClickSLPannel();
+  // The panel has closed: the scene's controls come back as they were.
+  void OnCloseSLPannel();
   void SettingInit();
   void OnClickSlot(int _idx, int _idxOrigin);
   void NextBtn_idx();
@@ -104,6 +112,8 @@ class SaveLoadMgr : public engine::Component {
   void SlideBack();
   void RewireSlot(int position);
   void Page(int delta);
+  void PutSceneControlsAway();
+  void ShowStageButtons(bool on);
   void RefreshArrows();
   std::shared_ptr<engine::Texture2D> LoadThumb(int slot);
   void ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex);

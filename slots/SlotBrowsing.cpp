@@ -22,11 +22,6 @@
 #include "slots/SlotRules.h"
 #include "slots/SlotSceneParts.h"
 #include "slots/SlotStore.h"
-#include "studio/MakingCanvas.h"
-#include "studio/MakingStairBtn.h"
-#include "studio/OHBtnChecker.h"
-#include "wardrobe/MenuCreateor.h"
-#include "wardrobe/SideBarAnimator.h"
 
 namespace {
 
@@ -46,30 +41,7 @@ IntroCanvas* SaveLoadMgr::Canvas() {
 int SaveLoadMgr::PositionOf(int slot) { return ((slot - 1) % 3 + 3) % 3; }
 
 void SaveLoadMgr::OnClickSLPannel() {
-  const std::string& scene = ActiveScene();
-  if (scene == "MainScene" || scene == "ClothScene") {
-    if (_MakingStairImgs.empty())
-      if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true))
-        for (auto& img : stairs->GetMyBtn()) _MakingStairImgs.push_back(img);
-    for (auto& img : _MakingStairImgs)
-      if (img) img->SetEnabled(false);
-    IntroCanvas* canvas = Canvas();
-    if (OHBtnChecker* oh = engine::FindObjectOfType<OHBtnChecker>()) {
-      if (scene == "MainScene") {
-        if (canvas) canvas->_ohbtn = oh;
-        if (auto* making = engine::FindObjectOfType<MakingCanvas>(true)) making->OnOffBtn();
-        oh->gameObject()->SetActive(false);
-      } else if (!engine::FindObjectOfType<SideBarAnimator>()) {
-        // Only an open (active) side panel is closed here and reopened on the way out.
-        oh->gameObject()->SetActive(false);
-        if (canvas) canvas->_checker = canvas->_checker2 = true;
-      } else {
-        if (auto* menu = engine::FindObjectOfType<MenuCreateor>(true)) menu->OnClickOHBtn();
-        oh->gameObject()->SetActive(false);
-        if (canvas) canvas->_checker = true;
-      }
-    }
-  }
+  PutSceneControlsAway();
 
   if (!_isAlreadyInstSlot && _SlotPref) {
     _isAlreadyInstSlot = true;

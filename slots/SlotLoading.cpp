@@ -14,7 +14,7 @@
 #include "paint/Pinxel.h"
 #include "services/GameManager.h"
 #include "shell/IntroCanvas.h"
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"

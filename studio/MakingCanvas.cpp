@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "paint/Pinxel.h"
 #include "services/AdsManager.h"
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"

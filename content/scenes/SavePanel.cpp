@@ -141,6 +141,13 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   Button* close = ui::IconButton("CloseButton", d.box, {400, 480}, 110, "UI/Icon_Close");
   if (intro) ui::Bind(close, Ref<IntroCanvas>(intro), &IntroCanvas::OnClickExitBtn_SL);
   mgr->_confirm = BuildSlotConfirm(canvas);
+  if (intro) {
+    ui::Bind(intro->onSavePanelOpened, ref, &SaveLoadMgr::OnClickSLPannel);
+    ui::Bind(intro->onSavePanelClosed, ref, &SaveLoadMgr::OnCloseSLPannel);
+    intro->onGoingHome.AddPersistentListener([ref] {
+      if (ref) engine::Destroy(ref->gameObject());
+    });
+  }
   return mgr;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
@@ -44,7 +44,38 @@ void MainSceneMgr::Awake() { _inst.RegisterFirst(this); }
 
 void MainSceneMgr::Start() {
   engine::Resources::UnloadUnusedAssets();
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  if (_WorldCanvas) {
+    _listened = _WorldCanvas;
+    engine::Ref<MainSceneMgr> self(this);
+    _skinSub = _WorldCanvas->onSkinChosen.AddListener([self] {
+      if (self) self->OnSkinChosen();
+    });
+  }
   Invoke("SetOffLoadingPannel", kEntryDelay, [this] { SetOffLoadingPannel(); });
+}
+
+void MainSceneMgr::OnDestroy() {
+  if (_listened && _skinSub) _listened->onSkinChosen.RemoveListener(_skinSub);
+  _skinSub = 0;
+}
+
+void MainSceneMgr::OnSkinChosen() {
+  for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
+    const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
+                       dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
+    if (!layer) continue;
+    auto* raw = mask->GetComponent<engine::RawImage>();
+    auto* col = mask->GetComponent<engine::MeshCollider>();
+    if (!raw || !col) {
+      engine::Log::Error("Skin select failed: face layer without raw image or collider");
+      if (_WorldCanvas && _WorldCanvas->m_LoadingPannel) _WorldCanvas->m_LoadingPannel->SetActive(false);
+      return;
+    }
+    raw->SetEnabled(false);
+    col->SetEnabled(false);
+  }
+  OnWorldCanvasCalled();
 }
 
 void MainSceneMgr::SetOffLoadingPannel() {
