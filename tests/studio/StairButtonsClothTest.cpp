@@ -15,6 +15,7 @@
 #include "shell/WorldMgr.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/MakingStairBtn.h"
+#include "wardrobe/DressingRoomStages.h"
 #include "wardrobe/ClothBG_Checker.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
@@ -31,6 +32,7 @@ class StairButtonsCloth : public ::testing::Test {
     auto* panel = RectTransform::Create("MakingStairPannel");
     DontDestroyOnLoad(panel->gameObject());
     stairs = panel->gameObject()->AddComponent<MakingStairBtn>();
+    stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
     for (const char* name : {"PrevButton", "NextButton"})
       stairs->_myBtn.emplace_back(RectTransform::Create(name, panel)->gameObject()->AddComponent<Image>());
     for (int i = 0; i < 3; ++i) {
