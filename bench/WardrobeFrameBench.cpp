@@ -92,11 +92,11 @@ void BM_DressingRoomFrame(benchmark::State& state) {
   for (auto [cate, idx] : outfit) {
     menu->OnClickBottomButton(static_cast<int>(cate));
     app.RunSeconds(0.7f);
-    (wardrobe->*ClothIconCreator::WearOf(cate))(nullptr, idx, false, (*wardrobe->ButtonsOf(cate))[idx].get());
+    wardrobe->OnClickClothBtn(cate, nullptr, idx, false, (*wardrobe->ButtonsOf(cate))[idx].get());
   }
   menu->OnClickBottomButton(static_cast<int>(M::SHIRT));
   app.RunSeconds(1.0f);
-  auto& shirts = wardrobe->shirtsColorList;
+  auto& shirts = *wardrobe->ButtonsOf(M::SHIRT);
   if (shirts.size() < 5) {
     state.SkipWithError("the shirts did not come up");
     return;

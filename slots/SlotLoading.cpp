@@ -102,7 +102,7 @@ namespace {
 void ForgetWardrobeMemory() {
   ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
   if (!wardrobe) return;
-  wardrobe->imgEnabledList.clear();
+  wardrobe->outfit.imgEnabledList.clear();
   for (int v = 0; v < kWardrobeCategoryCount; ++v)
     if (ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(static_cast<MENUSELECTOR>(v)))
       for (auto& button : *list)

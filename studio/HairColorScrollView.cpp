@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "services/AdsManager.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -19,8 +18,6 @@ namespace {
 void ClickSound() {
   if (SoundMgr* sound = SoundMgr::GetInst()) sound->OnClickSoundBtn();
 }
-
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -70,20 +67,10 @@ void HairColorScrollView::Start() {
   InitHair();
 
   if (!worldCanvas) worldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
-  if (worldCanvas && worldCanvas->m_ADVPannel) {
-    _ADVbuttons.clear();
-    for (engine::Button* b : worldCanvas->m_ADVPannel->GetComponentsInChildren<engine::Button>(true)) {
-      _ADVbuttons.push_back(b);
-      if (Contains(b->gameObject()->name, "Ok")) _ADVOK = b;
-      if (Contains(b->gameObject()->name, "No")) _ADVNO = b;
-    }
-  }
-  if (_ADVNO) {
-    engine::Ref<HairColorScrollView> self(this);
-    _noListener = _ADVNO->onClick.AddListener([self] {
-      if (self) self->OnClick_ADV_No();
-    });
-  }
+  engine::Ref<HairColorScrollView> self(this);
+  unlock.Connect(worldCanvas, [self] {
+    if (self) self->OnClick_ADV_No();
+  });
 
   if (!_scroll) _scroll = GetComponent<engine::ScrollRect>();
   if (MakingMgr* mgr = MakingMgr::GetInst()) {
@@ -106,7 +93,6 @@ void HairColorScrollView::Start() {
     if (auto* img = go->GetComponent<engine::Image>()) img->sprite = _HairColor[i];
     auto* button = go->GetComponent<engine::Button>();
     if (!button) button = go->AddComponent<engine::Button>();
-    engine::Ref<HairColorScrollView> self(this);
     engine::Ref<engine::GameObject> obj(go);
     button->onClick.AddListener([self, obj, i, locked] {
       if (self) self->TestFunc(obj.get(), i, locked);
@@ -121,9 +107,7 @@ void HairColorScrollView::Start() {
   }
 }
 
-void HairColorScrollView::OnDestroy() {
-  if (_ADVNO && _noListener) _ADVNO->onClick.RemoveListener(_noListener);
-}
+void HairColorScrollView::OnDestroy() { unlock.Disconnect(); }
 
 void HairColorScrollView::StoreRecord() const {
   engine::PlayerPrefs::SetString(_hairLockKey, engine::ToJson(hairData));
@@ -133,80 +117,59 @@ void HairColorScrollView::StoreRecord() const {
 void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isLock) {
   ClickSound();
   if (_isLock) {
-    if (worldCanvas) worldCanvas->OnClickADVPannel(true);
-    if (!_ADVOK) {
-      engine::Log::Warning("HairColorScrollView: the offer has no Ok button");
-      return;
-    }
-    _ADVOK->onClick.RemoveAllListeners();
     engine::Ref<HairColorScrollView> self(this);
     engine::Ref<engine::GameObject> obj(_obj);
-    _ADVOK->onClick.AddListener([self, obj, _idx] {
+    unlock.Offer([self, obj, _idx] {
       if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
     });
     return;
   }
-  if (WorldMgr* world = WorldMgr::GetInst()) world->design.hair = _idx;
-  if (_idx < 0 || _idx >= static_cast<int>(_Hair.size())) {
+  Choose(_idx);
+}
+
+void HairColorScrollView::Choose(int idx) {
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.hair = idx;
+  if (idx < 0 || idx >= static_cast<int>(_Hair.size())) {
     engine::Log::Warning("HairColorScrollView: no hair picture for this colour");
     return;
   }
   if (_TargetHair)
-    if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[_idx];
-}
-
-void HairColorScrollView::ShowLoadAd() const {
-  if (worldCanvas) worldCanvas->ShowLocalizedAlert("LoadAd", "LoadAd");
+    if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[idx];
 }
 
 void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads) {
-    engine::Log::Error("AdsManager Instance is NULL");
-    ShowLoadAd();
-    return;
-  }
   engine::Ref<HairColorScrollView> self(this);
   engine::Ref<engine::GameObject> obj(_obj);
-  ads->WatchVideoWithGetItem([self, obj, _idx](AdsManager::AdsCallbackState state) {
-    if (!self) return;
-    switch (state) {
-      case AdsManager::AdsCallbackState::Loading: self->ShowLoadAd(); break;
-      case AdsManager::AdsCallbackState::Success: self->Unlock(obj.get(), _idx); break;
-      case AdsManager::AdsCallbackState::Fail: break;
-    }
+  unlock.Watch([self, obj, _idx] {
+    if (self) self->Unlock(obj.get(), _idx);
   });
 }
 
 void HairColorScrollView::Unlock(engine::GameObject* obj, int idx) {
   if (idx < 0) return;
-  if (obj)
-    for (engine::Image* img : obj->GetComponentsInChildren<engine::Image>(true))
-      if (Contains(img->gameObject()->name, "Rock")) img->gameObject()->SetActive(false);
+  VideoUnlock::Unbadge(obj);
   if (idx >= static_cast<int>(_locks.size())) _locks.resize(idx + 1, true);
   _locks[idx] = false;
   hairData = CompleteRecord(hairData, _locks);
   _recordDamaged = false;
   StoreRecord();
-  if (obj)
-    if (auto* button = obj->GetComponent<engine::Button>()) {
-      button->onClick.RemoveAllListeners();
-      engine::Ref<HairColorScrollView> self(this);
-      engine::Ref<engine::GameObject> ref(obj);
-      button->onClick.AddListener([self, ref, idx] {
-        if (self) self->TestFunc(ref.get(), idx, false);
-      });
-    }
-  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+  engine::Ref<HairColorScrollView> self(this);
+  engine::Ref<engine::GameObject> ref(obj);
+  VideoUnlock::Rewire(obj, [self, ref, idx] {
+    if (self) self->TestFunc(ref.get(), idx, false);
+  });
+  unlock.Close();
+  // The colour bought is the colour she wanted: on at once, not at a second tap.
+  Choose(idx);
 }
 
 void HairColorScrollView::OnClick_ADV_No() {
   ClickSound();
-  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+  unlock.Close();
 }
 
 bool HairColorScrollView::OnClick_ADV_OK() {
   ClickSound();
-  if (worldCanvas) worldCanvas->OnClickADVPannel(false);
+  unlock.Close();
   return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/Json.h"
+#include "shell/VideoUnlock.h"
 
 namespace engine {
 class Button;
@@ -42,8 +43,7 @@ class HairColorScrollView : public engine::Component {
   engine::Ref<engine::ScrollRect> _scroll;
   std::shared_ptr<engine::Prefab> lockIconPref;     // lock badge template; its name contains "Rock"
   engine::Ref<IntroCanvas> worldCanvas;
-  std::vector<engine::Ref<engine::Button>> _ADVbuttons;
-  engine::Ref<engine::Button> _ADVOK, _ADVNO;
+  VideoUnlock unlock{"HairColorScrollView: the offer has no Ok button"};  // the offer dialog's buttons
   Hair hairData;
   bool isFirstLock = false;  // a stored record was read at start
 
@@ -74,8 +74,8 @@ class HairColorScrollView : public engine::Component {
  private:
   void StoreRecord() const;
   void Unlock(engine::GameObject* obj, int idx);
-  void ShowLoadAd() const;
+  // Colour idx on the doll, and remembered for the save.
+  void Choose(int idx);
   std::vector<bool> _locks;      // per colour, as built
   bool _recordDamaged = false;   // the stored text could not be read; kept until an unlock rewrites it
-  int _noListener = 0;
 };

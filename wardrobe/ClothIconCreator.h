@@ -1,9 +1,9 @@
 #pragma once
 // The wardrobe: icons of the fourteen categories, item buttons built on a category's first showing,
-// lock badges, the wearing rules between categories, the all-in-one outfits and the background,
-// and the unlocking of an item by a rewarded video.
+// lock badges, and the interface work around the wearing rules (sound, particles, highlights,
+// showing the outfit on the doll) and around the unlocking of an item by a rewarded video.
+#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "shell/Outfit.h"
+#include "shell/VideoUnlock.h"
 #include "shell/Vocabulary.h"
 
 namespace engine {
@@ -28,39 +30,25 @@ class ClothIconCreator : public engine::Component {
  public:
   using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
   using Buttons = std::vector<engine::Ref<ColorButton>>;
-  // A wearing operation: the tap on item _idx of a category.
-  using WearFn = void (ClothIconCreator::*)(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
+  using M = MENUSELECTOR;
 
-  static constexpr int kSlotCount = 14;
+  static constexpr int kSlotCount = kWardrobeCategoryCount;
   static constexpr float kInitStep = 0.3f;
-
-  Sprites _Icon_1_Shirts, _Icon_2_Pants, _Icon_3_Dress, _Icon_4_Hat, _Icon_5_Earring, _Icon_6_Glass,
-      _Icon_7_Armring, _Icon_8_Neckless, _Icon_9_Shose, _Icon_10_Other, _Icon_11_Pet, _Icon_12_AllB,
-      _Icon_13_AllA, _Icon_14_BG;
-
-  Buttons shirtsColorList, pantsColorList, dressColorList, hatColorList, earringColorList, glassColorList,
-      armringColorList, neckColorList, shoseColorList, otherColorList, petColorList, allBColorList,
-      allAColorList, bgColorList;
 
   std::shared_ptr<engine::Prefab> _clothMenu_Pref;  // item button of every category but the background
   std::shared_ptr<engine::Prefab> _BGColor_Pref;    // background button
 
-  std::string Tagstr_Shirts = "Shirts", Tagstr_Pants = "Pants", Tagstr_Dress = "Dress", Tagstr_Hat = "Hat",
-              Tagstr_Earring = "Earring", Tagstr_Galss = "Glass", Tagstr_Armring = "Armring",
-              Tagstr_Neckless = "Neckless", Tagstr_Shose = "Shose", Tagstr_Other = "Other", Tagstr_Pet = "Pet",
-              Tagstr_AllB = "AllB", Tagstr_AllA = "AllA", Tagstr_BG = "BG_Icon";
-
   engine::Ref<engine::ScrollRect> _recttemp;
-  std::vector<engine::Ref<engine::Image>> _Targets;  // the doll's 14 slot images
+  std::vector<engine::Ref<engine::Image>> _Targets;  // the doll's 14 slot images, in doll-slot order
   engine::Ref<engine::Image> _HairTarget;
   int DivideLockIdx = 4;
   std::shared_ptr<engine::Prefab> _lockIconPref;  // lock badge; its name contains "Rock"
   engine::Ref<IntroCanvas> _WorldCanvas;
-  std::vector<engine::Ref<engine::Button>> _ADVbuttons;
-  engine::Ref<engine::Button> _ADVOK;
-  engine::Ref<engine::Button> _ADVNO;
+  VideoUnlock unlock{"ClothIconCreator: the unlock dialog has no Ok button"};  // the dialog's buttons
   engine::Ref<engine::ParticleSystem> _particle;
-  std::vector<bool> imgEnabledList;
+  // What the doll wears as this wardrobe last dressed her; the shown states are read back from the
+  // slot images before each tap, as a loaded design sets those.
+  Outfit outfit;
 
   // Start-up: dialog buttons, first icon batch; the rest and the loading panel follow on timers.
   void Init();
@@ -71,59 +59,59 @@ class ClothIconCreator : public engine::Component {
   // Shows every child of the scroll content that carries the tag.
   void AlreadyInsToll(const std::string& _tag);
 
-  void OnClickClothBtn_Shirts(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Pants(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Dress(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Hat(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Earring(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Glass(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Armring(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Neckless(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Shose(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Other(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_Pet(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_ALlB(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_AllA(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
-  void OnClickClothBtn_BG(engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
+  // The tap on item _idx of a category: its rule, or the unlock dialog when _isLock.
+  void OnClickClothBtn(MENUSELECTOR cate, engine::GameObject* _obj, int _idx, bool _isLock, ColorButton* selectButton);
+  // The wearing operations, one per category, as the scene and the menu know them.
+  void OnClickClothBtn_Shirts(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::SHIRT, o, i, l, b); }
+  void OnClickClothBtn_Pants(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::PANTS, o, i, l, b); }
+  void OnClickClothBtn_Dress(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::DRESS, o, i, l, b); }
+  void OnClickClothBtn_Hat(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::HAT, o, i, l, b); }
+  void OnClickClothBtn_Earring(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::EARING, o, i, l, b); }
+  void OnClickClothBtn_Glass(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::GLASS, o, i, l, b); }
+  void OnClickClothBtn_Armring(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::ARMRING, o, i, l, b); }
+  void OnClickClothBtn_Neckless(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::NECKLESS, o, i, l, b); }
+  void OnClickClothBtn_Shose(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::SHOSE, o, i, l, b); }
+  void OnClickClothBtn_Other(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::OTHER, o, i, l, b); }
+  void OnClickClothBtn_Pet(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::PET, o, i, l, b); }
+  void OnClickClothBtn_ALlB(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::ALLINONEB, o, i, l, b); }
+  void OnClickClothBtn_AllA(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::ALLINONEA, o, i, l, b); }
+  void OnClickClothBtn_BG(engine::GameObject* o, int i, bool l, ColorButton* b) { OnClickClothBtn(M::CLOTHBACKGROUND, o, i, l, b); }
+
+  // Dresses the doll in an outfit as a whole (an opened design): shown states, hair, the pictures of
+  // the items it names, and its remembered outfit, nothing of the one before.
+  void Dress(const Outfit& next);
 
   // The unlock dialog's buttons.
   void OnClick_ADV_OK_Test(MENUSELECTOR _menu, engine::GameObject* _obj, int _idx, bool _isLock);
   void OnClick_ADV_No();
 
-  // Per-category table; null / empty / -1 for NONE or a value outside 0..13.
+  // Per category; null / -1 for NONE or a value outside 0..13.
   Sprites* IconsOf(MENUSELECTOR cate);
   Buttons* ButtonsOf(MENUSELECTOR cate);
-  const std::string* TagOf(MENUSELECTOR cate) const;
-  static int SlotOf(MENUSELECTOR cate);
-  static WearFn WearOf(MENUSELECTOR cate);
+  const char* TagOf(MENUSELECTOR cate) const;
+  static int SlotOf(MENUSELECTOR cate) { return Outfit::DollSlotOf(cate); }
   // Highest item index that is never locked.
   int FreeLimit(MENUSELECTOR cate) const;
   // Locked: above the free limit and not owned.
   bool IsLocked(MENUSELECTOR cate, int idx) const;
+  // Whether the icons of the last batch are in.
+  bool IconsLoaded() const { return !_icons[static_cast<int>(M::CLOTHBACKGROUND)].empty(); }
 
   void OnDestroy() override;
 
  private:
-  bool BeginWear(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button, bool particle);
-  void OpenUnlock(MENUSELECTOR cate, engine::GameObject* obj, int idx);
+  // The rule's work on the doll: highlight, outfit, picture. False when the item has no picture.
+  bool Wear(MENUSELECTOR cate, int idx, ColorButton* button);
+  void ClearHighlights(MENUSELECTOR cate);
   void Highlight(ColorButton* button);
-  void ShowSlot(int slot, bool on);
-  bool SlotShown(int slot) const;
-  void ShowHair(bool on);
+  void ReadShown();
+  void Show(const Outfit& next);
   std::shared_ptr<engine::Sprite> Picture(MENUSELECTOR cate, int idx) const;
-  void SetPicture(int slot, const std::shared_ptr<engine::Sprite>& sprite);
-  void WearTop(MENUSELECTOR cate, int idx, ColorButton* button);
   engine::Transform* Content();
-  void ShowLoadAd() const;
   void Unlock(MENUSELECTOR menu, engine::GameObject* obj, int idx);
-  void RememberAndHideOutfit();
-  void RestoreOutfit();
   void WireWear(engine::Button* button, MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* cb);
-  void WearAccessory(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button);
-  void WearAllInOne(MENUSELECTOR cate, engine::GameObject* obj, int idx, bool isLock, ColorButton* button);
-  // Hair, shirt and pants on; dress and both all-in-ones off.
-  void ShowTwoPiece();
   void LoadIcons(MENUSELECTOR from, MENUSELECTOR to);
 
-  int _noListener = 0;
+  std::array<Sprites, kWardrobeCategoryCount> _icons;
+  std::array<Buttons, kWardrobeCategoryCount> _buttons;
 };

@@ -27,7 +27,7 @@ void MenuCreateor::Start() {
   MakingMgr* mgr = MakingMgr::GetInst();
   if (mgr)
     if (auto s = mgr->SpriteLoader(SpriteSelectorIDX::CLOTHSCENEMENUS)) _menuIcon_S = std::move(*s);
-  if (_clother && _clother->_Icon_14_BG.empty()) _clother->Init();
+  if (_clother && !_clother->IconsLoaded()) _clother->Init();
   if (mgr)
     if (auto s = mgr->SpriteLoader(SpriteSelectorIDX::CLOTHSCENEMENU)) _menuIcon = std::move(*s);
   if (_OHBtn) {

@@ -240,15 +240,15 @@ TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore
   SaveDesign();
   Go("ClothScene");
   auto* wardrobe = GameObject::Create("Wardrobe")->AddComponent<ClothIconCreator>();
-  wardrobe->imgEnabledList.assign(13, false);
-  wardrobe->imgEnabledList[3] = wardrobe->imgEnabledList[5] = true;
+  wardrobe->outfit.imgEnabledList.assign(13, false);
+  wardrobe->outfit.imgEnabledList[3] = wardrobe->outfit.imgEnabledList[5] = true;
   auto* lit = GameObject::Create("HatButton")->AddComponent<ColorButton>();
   lit->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
   lit->SetSelected(true);
   wardrobe->ButtonsOf(MENUSELECTOR::HAT)->push_back(lit);
   Load();
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
-  EXPECT_TRUE(wardrobe->imgEnabledList.empty());
+  EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
   EXPECT_FALSE(lit->IsSelected());
 }
 

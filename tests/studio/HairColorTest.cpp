@@ -166,13 +166,16 @@ TEST_F(HairColorTest, AFreshInstallLocksAllButTheFirstThreeAndStoresOneEntryPerC
   EXPECT_EQ(WorldMgr::GetInst()->design.hair, 1);
 }
 
-TEST_F(HairColorTest, ARewardUnlocksForGoodAndTheColourIsChosenOnTheNextTap) {
+TEST_F(HairColorTest, ARewardUnlocksForGoodAndPutsTheColourOnAtOnce) {
   BuildList();
+  Tap(1);
   LoadVideo();
   UnlockThroughVideo(5);
   EXPECT_FALSE(Badged(5));
   EXPECT_FALSE(intro->m_ADVPannel->activeSelf());
-  EXPECT_EQ(hair->sprite, nullptr) << "the hair changes only when the colour is tapped again";
+  EXPECT_EQ(hair->sprite, list->_Hair[5]) << "the colour bought is on without a second tap";
+  EXPECT_EQ(WorldMgr::GetInst()->design.hair, 5) << "and is the one saved";
+  Tap(1);
   Tap(5);
   EXPECT_EQ(hair->sprite, list->_Hair[5]);
   EXPECT_FALSE(intro->m_ADVPannel->activeSelf());

@@ -48,7 +48,7 @@ TEST_F(MenuBar, SecondShowingOnlySwitchesTheButtonsOn) {
   EXPECT_GT(both, shirts);
   Open(M::SHIRT);
   EXPECT_EQ(Cards(), both) << "no new buttons";
-  EXPECT_EQ(wardrobe->shirtsColorList.size(), static_cast<std::size_t>(shirts));
+  EXPECT_EQ((*wardrobe->ButtonsOf(M::SHIRT)).size(), static_cast<std::size_t>(shirts));
   EXPECT_TRUE(Card(M::SHIRT, 2)->IsSelected()) << "highlights come back as they were";
   EXPECT_EQ(ShownCards(M::PANTS), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(MenuBar, LeavingTheBackgroundStageRebuildsTheLastCategoryOnce) {
   menu->CheckPrev(true);
   Open(M::CLOTHBACKGROUND);
   EXPECT_FALSE(menu->_checkPrevBtn);
-  EXPECT_EQ(ShownCards(M::CLOTHBACKGROUND), static_cast<int>(wardrobe->bgColorList.size()));
+  EXPECT_EQ(ShownCards(M::CLOTHBACKGROUND), static_cast<int>((*wardrobe->ButtonsOf(M::CLOTHBACKGROUND)).size()));
   EXPECT_EQ(Cards(), cards);
   // Without the flag the same press changes nothing.
   for (engine::Transform* c : wardrobe->_recttemp->content->children()) c->gameObject()->SetActive(false);

@@ -55,7 +55,8 @@ TEST_F(DressingRoom, LockedTapOpensTheDialogAndLeavesTheDollAlone) {
   EXPECT_FALSE(Owned(M::SHIRT, 5));
 }
 
-TEST_F(DressingRoom, RewardUnlocksForGoodAndTheNextRunKeepsIt) {
+TEST_F(DressingRoom, RewardUnlocksForGoodPutsTheItemOnAndTheNextRunKeepsIt) {
+  ASSERT_TRUE(Tap(M::DRESS, 2));
   ASSERT_TRUE(Tap(M::SHIRT, 5));
   ASSERT_TRUE(DialogOpen());
   DialogButton("Ok")->Press();
@@ -64,7 +65,12 @@ TEST_F(DressingRoom, RewardUnlocksForGoodAndTheNextRunKeepsIt) {
   EXPECT_TRUE(Owned(M::SHIRT, 5));
   EXPECT_FALSE(HasBadge(M::SHIRT, 5));
   EXPECT_FALSE(DialogOpen());
-  EXPECT_EQ(Slot(0)->sprite->name, "01") << "the unlock does not put the item on";
+  // What was bought is worn at once, by the shirt's own rule: the dress makes way for it.
+  EXPECT_EQ(Slot(0)->sprite->name, "06");
+  EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 0, 1}));
+  EXPECT_TRUE(Card(M::SHIRT, 5)->IsSelected());
+  ASSERT_TRUE(Tap(M::SHIRT, 1));
+  EXPECT_EQ(Slot(0)->sprite->name, "02");
   ASSERT_TRUE(Tap(M::SHIRT, 5));
   EXPECT_FALSE(DialogOpen());
   EXPECT_EQ(Slot(0)->sprite->name, "06");
