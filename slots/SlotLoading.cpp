@@ -189,6 +189,12 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
   // The opened design is the one being worked on now.
-  if (world) world->design = Design{data._slotskinIdx, data._sloteyeIdx, data._slothairIdx, data._slotBGIdx};
+  if (world) {
+    Design& design = world->design;
+    design.skin = data._slotskinIdx;
+    design.eye = data._sloteyeIdx;
+    design.hair = data._slothairIdx;
+    design.background = data._slotBGIdx;
+  }
   engine::Resources::UnloadUnusedAssets();
 }
