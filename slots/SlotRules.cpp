@@ -111,9 +111,11 @@ std::shared_ptr<engine::Texture2D> ReadLayer(const std::filesystem::path& path, 
 
 std::shared_ptr<engine::Texture2D> ReadThumb(int slot) {
   std::shared_ptr<engine::Texture2D> tex;
-  if (ReadPicture(slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, slot), {kThumbWidth, kThumbHeight}, tex) !=
-      PictureFault::None)
-    engine::Log::Warning("Not Found Screen Shot");
+  const PictureFault fault =
+      ReadPicture(slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, slot), {kThumbWidth, kThumbHeight}, tex);
+  // An empty slot is the normal case: not a warning.
+  if (fault == PictureFault::Missing) engine::Log::Info("Not Found Screen Shot");
+  else if (fault != PictureFault::None) engine::Log::Warning("Not Found Screen Shot");
   return tex;
 }
 

@@ -30,6 +30,10 @@
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotPanel.h"
+#include "slots/SlotConfirm.h"
+#include "shell/SkinChecker.h"
+#include "shell/SlidePannel.h"
 #include "slots/SlotData.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
@@ -150,6 +154,13 @@ inline void BuildCloth() {
   SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
   for (const char* n : {"Hair", "Eye", "BG", "Body"}) Ui(n, doll)->gameObject()->AddComponent<Image>();
   AddLayers(doll, false);
+  // The dressing room shows the design's layers, as the studio handed them over.
+  if (WorldMgr* world = WorldMgr::GetInst()) {
+    world->_MaskTarget_Cheek = FindObjectOfType<FaceMaskChecker_Cheek>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Eyebrow = FindObjectOfType<FaceMaskChecker_Eyebrow>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Lipsitck = FindObjectOfType<FaceMaskChecker_LipStick>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Shadow = FindObjectOfType<FaceMaskChecker_Shadow>()->GetComponent<RawImage>()->texture;
+  }
   Ui("MenuPanel", nullptr)->gameObject()->AddComponent<SlidePannel>();
 }
 
@@ -176,6 +187,12 @@ class SlotsTest : public ::testing::Test {
     return slotstore::Folder() / slotstore::FileName(stem, slot);
   }
   static std::string Record(int slot) { return PlayerPrefs::GetString(std::to_string(slot)); }
+  // A design in the slot as far as the browser's paging sees one: its record and thumbnail file.
+  static void Occupy(int slot) {
+    PlayerPrefs::SetString(slotstore::Key(slot), "{}");
+    std::filesystem::create_directories(slotstore::Folder());
+    ASSERT_TRUE(WriteFileAtomic(File(slotstore::kThumbStem, slot), std::string_view("x")));
+  }
   static std::string Label(int position) {
     return Mgr()->_Slots[position]->GetComponentInChildren<Text>(true)->text;
   }
@@ -197,7 +214,12 @@ class SlotsTest : public ::testing::Test {
     Mgr()->OnClickSLPannel();
     Mgr()->_SaveIdx = slot;
     Mgr()->SaveXml(0);
+    Yes();
     app.RunSeconds(2.0f);
+  }
+  // The tick of the question before a design is deleted or saved over, when it is asked.
+  static void Yes() {
+    if (Mgr()->_confirm && Mgr()->_confirm->IsAsking()) Mgr()->_confirm->OnClickYes();
   }
   static Color32 LayerPixel(const char* stem, int slot) {
     Result<PngImage> png = DecodePngFile(File(stem, slot));
