@@ -39,7 +39,8 @@ bool ParseRect(const std::string& s, engine::Rect& r) {
 
 const char* Usage() {
   return "usage: nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]\n"
-         "            [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]\n";
+         "            [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]\n"
+         "       nolu --version\n";
 }
 
 std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args, std::string& why) {

@@ -1,6 +1,7 @@
 #pragma once
 // nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]
 //      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]
+// nolu --version
 #include <optional>
 #include <span>
 #include <string>

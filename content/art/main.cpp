@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/art/AppIcon.h"
 #include "content/art/Catalog.h"
 #include "content/art/Preview.h"
 #include "content/art/Raster.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   art::AddInterface(cat);
   art::AddPaintDemo(cat);
   art::AddSounds(cat);
+  art::AddAppIcon(cat);
 
   {
     std::set<std::string> seen;

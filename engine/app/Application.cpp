@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/app/AssetRoot.h"
 #include "engine/app/PresentationModules.h"
 
 namespace engine {
@@ -27,6 +28,17 @@ namespace engine {
 int Application::targetFrameRate = -1;
 
 namespace {
+
+// Beside the executable when installed, else where the build put the assets (a packaged build puts
+// its installed folder here, never the build tree).
+std::string DefaultAssetRoot() {
+  const std::filesystem::path exe = ExecutablePath();
+  std::string root = FindAssetRoot(exe, NOLU_DEFAULT_ASSET_ROOT);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec))
+    Log::Error("Application: no game assets beside " + exe.string() + " nor in " + root);
+  return root;
+}
 
 std::string LocaleLanguage() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -82,7 +94,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
   Renderer::Install();
   InstallPresentationModules();
   DataFolder::SetPath(dataPath_);
-  Resources::SetRoot(options_.assetRoot.empty() ? std::string(NOLU_DEFAULT_ASSET_ROOT) : options_.assetRoot);
+  Resources::SetRoot(options_.assetRoot.empty() ? DefaultAssetRoot() : options_.assetRoot);
   if (!PlayerPrefs::Open(std::filesystem::path(dataPath_) / PlayerPrefs::kFileName))
     Log::Error("Application: preferences are kept in memory only for this run");
 }

@@ -11,7 +11,7 @@ namespace engine {
 struct ApplicationOptions {
   bool headless = true;
   std::string dataDir;           // empty: $XDG_DATA_HOME/nolu or ~/.local/share/nolu
-  std::string assetRoot;         // empty: the build's asset folder
+  std::string assetRoot;         // empty: <executable>/../share/nolu, else the build's asset folder
   std::string language;          // device language: a code ("ko") or a name ("Korean"); empty: from the locale
   int screenWidth = 1080;
   int screenHeight = 1920;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibraryMessages.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -108,14 +109,20 @@ void MixCallback(void*, Uint8* stream, int len) {
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+// One line for a machine without sound; the sound library's own account is in the log at info level.
+void PlaySilently() {
+  Log::Warning(std::string("Audio: no sound device, the game plays silently (") + SDL_GetError() + ")");
+}
+
 void OpenDevice() {
   Mixer& m = M();
   if (m.triedDevice) return;
   m.triedDevice = true;
   if (Screen::headless()) return;
+  RouteSoundLibraryMessagesToLog();
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Warning(std::string("Audio: no audio output, playing silently (") + SDL_GetError() + ")");
+      PlaySilently();
       return;
     }
     m.ownsSubsystem = true;
@@ -128,7 +135,7 @@ void OpenDevice() {
   want.callback = MixCallback;
   m.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!m.device) {
-    Log::Warning(std::string("Audio: no audio output, playing silently (") + SDL_GetError() + ")");
+    PlaySilently();
     return;
   }
   m.deviceRate = have.freq > 0 ? have.freq : 48000;
