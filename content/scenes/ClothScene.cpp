@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/DollPhotoPanel.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -300,6 +301,8 @@ void BuildClothScene() {
   // button for their background stage.
   if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true); stairs && !stairs->_BGPref_Btn)
     stairs->_BGPref_Btn = BackgroundStageTemplate();
+
+  cloth::BuildDollPhoto(canvas, top, framing);
 
   clothCanvas->_CompleteBtn = completeRt;
   clothCanvas->_SLIcon = hint->gameObject();
