@@ -34,13 +34,13 @@ void BuildDollPhoto(RectTransform* canvas, RectTransform* top, DollFraming* fram
   photo->framing = framing;
   Bind(camera, photo, &DollPhoto::OnClickCamera);
 
-  // The card: the photo standing at its left, the words beside it.
-  RectTransform* card = Rect("PhotoNotice", canvas, {0, -520}, {820, 360});
+  // The card: the photo standing at its left, the words beside it; clear of the stage arrows.
+  RectTransform* card = Rect("PhotoNotice", canvas, {0, -520}, {720, 340});
   AddImage(card, "UI/Panel_Small");
-  RectTransform* frame = Rect("PhotoFrame", card, {-245, 0}, {176, 296});
+  RectTransform* frame = Rect("PhotoFrame", card, {-215, 0}, {166, 280});
   AddImage(frame, nullptr, Color::white());
   photo->noticePicture = AddRawImage(Stretch("Photo", frame, {8, 8}, {8, 8}), nullptr);
-  photo->noticeText = FitText(AddText(Rect("Label", card, {95, 0}, {470, 260}), 50, kRoseInk), 30);
+  photo->noticeText = FitText(AddText(Rect("Label", card, {85, 0}, {400, 250}), 50, kRoseInk), 30);
   photo->notice = SeeThrough(card);
 
   RectTransform* flash = Fill(canvas, "PhotoFlash");

@@ -93,7 +93,7 @@ GrownUpsSettings* BuildSettingsPanel(RectTransform* root, IntroCanvas* canvas) {
   const Switch switches[] = {{"MusicButton", -190, "Music", &GrownUpsSettings::OnClickMusic, "UI/Icon_MusicOn"},
                              {"EffectsButton", 190, "Effects", &GrownUpsSettings::OnClickEffects, "UI/Icon_SoundOn"}};
   for (const Switch& s : switches) {
-    Button* b = IconButton(s.name, d.box, {s.x, -20}, 150, s.art);
+    Button* b = IconButton(s.name, d.box, {s.x, -60}, 150, s.art);
     FitText(AddLocalizedLabel(Rect("Caption", b->transform(), {0, -110}, {330, 60}), s.key, 40, kInk), 26, true)
         ->raycastTarget = true;
     Bind(b, settings, s.op);
@@ -105,11 +105,11 @@ GrownUpsSettings* BuildSettingsPanel(RectTransform* root, IntroCanvas* canvas) {
   settings->effectsOnImg = LoadSprite("UI/Icon_SoundOn", "GrownUpsSettings");
   settings->effectsOffImg = LoadSprite("UI/Icon_SoundOff", "GrownUpsSettings");
 
-  settings->dollCountText = FitText(AddText(Rect("DollCount", d.box, {0, -250}, {760, 80}), 46, kInk), 30, true);
-  Button* deleteAll = Pill("DeleteAllButton", d.box, {0, -370}, {640, 140}, "UI/Button_Pink", "UI/Icon_Delete", "DeleteAll");
+  settings->dollCountText = FitText(AddText(Rect("DollCount", d.box, {0, -290}, {760, 80}), 46, kInk), 30, true);
+  Button* deleteAll = Pill("DeleteAllButton", d.box, {0, -400}, {640, 140}, "UI/Button_Pink", "UI/Icon_Delete", "DeleteAll");
   Bind(deleteAll, settings, &GrownUpsSettings::OnClickDeleteAll);
   settings->deleteAllButton = deleteAll;
-  Bind(Pill("CloseButton", d.box, {0, -590}, {440, 140}, "UI/Button_Lilac", nullptr, "Close"), settings,
+  Bind(Pill("CloseButton", d.box, {0, -600}, {440, 140}, "UI/Button_Lilac", nullptr, "Close"), settings,
        &GrownUpsSettings::OnClickClose);
 
   settings->countDolls = [] { return saveddolls::CountSavedDolls(); };
