@@ -1,5 +1,5 @@
 #pragma once
-// The doll's state carried from scene to scene: skin number, return flags, the studio's stage
+// The doll's state carried from scene to scene: the design, return flags, the studio's stage
 // counts, the painted layers handed to the dressing room, wardrobe ownership and the loading panel.
 #include <memory>
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
+#include "shell/Design.h"
 #include "shell/MakingMgr.h"
 #include "shell/Vocabulary.h"
 
@@ -19,7 +20,9 @@ class IntroCanvas;
 
 class WorldMgr : public engine::Component {
  public:
-  int SelectedNoluSkin = 0;
+  // The doll being designed; SelectedNoluSkin is its skin under the name the scenes know.
+  Design design;
+  int& SelectedNoluSkin = design.skin;
   bool _checkPrevScene = false;
   int _maxToolIdx = 0;
   bool _checkLoadMainScene = false;

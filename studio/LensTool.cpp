@@ -16,7 +16,7 @@
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
 #include "studio/MakingCanvas.h"
 
@@ -296,7 +296,7 @@ void LensTool::OnClickMethod_Lens(int _idx, ColorButton* _selectButton) {
     return;
   }
   if (_EyeObj) _EyeObj->sprite = _EyeSprites[_idx];
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_eyeIdx = _idx;
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.eye = _idx;
 }
 
 void LensTool::selectImgEnable(const std::vector<engine::Ref<ColorButton>>& buttons) {

@@ -90,14 +90,28 @@ TEST_F(GrownUpsSettingsTest, MusicAndEffectsSwitchApartAndTheSoundSwitchStillSil
     EXPECT_EQ(sound->_source->enabled(), k.effects && k.sound);
   }
   if (!sound->_Switch) sound->OnOffSound();
-  // Both off is stored: a fresh manager of the next visit starts silent in both.
-  Canvas()->ResetIntro();
+  // Both off is stored: the manager of the next run starts silent in both.
+  Destroy(sound->_BgmSource->gameObject());
+  Destroy(sound->gameObject());
+  Seconds(0.1f);
+  ASSERT_EQ(SoundMgr::GetInst(), nullptr);
+  {
+    BuildScope scope;
+    GameObject* go = GameObject::Create("SoundMgr");
+    go->AddComponent<AudioSource>()->playOnAwake = false;
+    go->AddComponent<SoundMgr>()->_BgmSourcePref = Prefab::Make("BGM", [](Transform* parent) {
+      GameObject* bgm = GameObject::Create("BGM", parent);
+      bgm->AddComponent<AudioSource>()->loop = true;
+      return bgm;
+    });
+  }
   Seconds(0.1f);
   SoundMgr* fresh = SoundMgr::GetInst();
-  ASSERT_NE(fresh, sound);
+  ASSERT_NE(fresh, nullptr);
   EXPECT_FALSE(fresh->_musicOn);
   EXPECT_FALSE(fresh->_effectsOn);
   EXPECT_TRUE(fresh->_BgmSource->mute);
+  EXPECT_FALSE(fresh->_source->enabled());
 }
 
 TEST_F(GrownUpsSettingsTest, DeletingAllDollsAsksTwiceAndNoStopsIt) {
