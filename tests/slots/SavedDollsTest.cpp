@@ -35,6 +35,8 @@ TEST_F(SlotsTest, ADollThatCannotGoKeepsItsDesignAndTheOthersStillGo) {
   EXPECT_TRUE(FileExists(File("ScreenIdx", 2)));
   EXPECT_FALSE(PlayerPrefs::HasKey("3"));
   EXPECT_EQ(saveddolls::SavedSlots(), (std::vector<int>{2}));
+  // The log's history outlives this run in a whole-binary run; later cases look for this line.
+  Log::ClearHistory();
 }
 
 }  // namespace
