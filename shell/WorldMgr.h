@@ -29,10 +29,11 @@ class WorldMgr : public engine::Component {
   int _MainSceneIdx = 0;
   engine::Ref<IntroCanvas> _introCv;
 
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Cheek;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Eyebrow;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Shadow;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Lipsitck;
+  // The design's make-up layers under the names the scenes know.
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Cheek = design.makeup[Design::Cheek];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Eyebrow = design.makeup[Design::Eyebrow];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Shadow = design.makeup[Design::Shadow];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Lipsitck = design.makeup[Design::Lipstick];
   std::shared_ptr<engine::Sprite> _HairTarget;
   std::shared_ptr<engine::Sprite> _EyeTarget;
 

@@ -97,12 +97,35 @@ void SaveLoadMgr::LoadData() {
 
 namespace {
 
-// The wardrobe remembers what the doll before wore (the outfit an all-in-one took off, the items
-// lit in its lists): an opened design starts without any of it.
-void ForgetWardrobeMemory() {
+// What the record says the doll wears: per category its first entry, or item 0 hidden as the doll's
+// images get it; the background shows its item; the hair shows unless an all-in-one B is worn.
+Outfit OutfitOf(const SlotData& data, bool hairShown) {
+  Outfit outfit;
+  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
+    const auto cate = static_cast<MENUSELECTOR>(v);
+    WornItem worn{0, false};
+    if (cate == MENUSELECTOR::CLOTHBACKGROUND) {
+      worn = {data._slotBGIdx, true};
+    } else {
+      for (const ClothData& c : data._cloth)
+        if (c._clothCate == cate) {
+          worn = {c._cloth_resource_idx, c._isEnable};
+          break;
+        }
+    }
+    outfit[cate] = worn;
+  }
+  outfit.hairShown = data._cloth.empty() ? hairShown : !slotrules::HidesHair(data._cloth);
+  return outfit;
+}
+
+// The wardrobe keeps what the doll before wore (her items, the outfit an all-in-one took off, the
+// items lit in its lists): the opened design is dressed as a whole, nothing of the last one kept.
+void DressWardrobe(const SlotData& data) {
   ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
   if (!wardrobe) return;
-  wardrobe->outfit.imgEnabledList.clear();
+  const bool hairShown = !wardrobe->_HairTarget || wardrobe->_HairTarget->enabled();
+  wardrobe->Dress(OutfitOf(data, hairShown));
   for (int v = 0; v < kWardrobeCategoryCount; ++v)
     if (ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(static_cast<MENUSELECTOR>(v)))
       for (auto& button : *list)
@@ -150,7 +173,6 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
 
-  ForgetWardrobeMemory();
   MakingMgr* making = MakingMgr::GetInst();
   SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
   if (root && making) {
@@ -189,6 +211,13 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
   // The opened design is the one being worked on now.
-  if (world) world->design = Design{data._slotskinIdx, data._sloteyeIdx, data._slothairIdx, data._slotBGIdx};
+  if (world) {
+    Design& design = world->design;
+    design.skin = data._slotskinIdx;
+    design.eye = data._sloteyeIdx;
+    design.hair = data._slothairIdx;
+    design.background = data._slotBGIdx;
+  }
+  DressWardrobe(data);
   engine::Resources::UnloadUnusedAssets();
 }

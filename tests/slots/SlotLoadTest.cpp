@@ -241,6 +241,7 @@ TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore
   Go("ClothScene");
   auto* wardrobe = GameObject::Create("Wardrobe")->AddComponent<ClothIconCreator>();
   wardrobe->outfit.imgEnabledList.assign(13, false);
+  wardrobe->outfit[MENUSELECTOR::HAT] = {3, true};
   wardrobe->outfit.imgEnabledList[3] = wardrobe->outfit.imgEnabledList[5] = true;
   auto* lit = GameObject::Create("HatButton")->AddComponent<ColorButton>();
   lit->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
@@ -250,6 +251,11 @@ TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
   EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
   EXPECT_FALSE(lit->IsSelected());
+  // The wardrobe's own idea of the outfit is the opened one.
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::SHIRT], (WornItem{6, true}));
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::HAT], (WornItem{0, false}));
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::ALLINONEB], (WornItem{2, false}));
+  EXPECT_TRUE(wardrobe->outfit.hairShown);
 }
 
 // A closed side panel stays closed under the save panel and after it.
