@@ -112,8 +112,10 @@ void GrownUpsSettings::OnClickConfirmNo() {
 void GrownUpsSettings::Ask(int step) {
   _confirmStep = step;
   if (confirmText) {
-    confirmText->text = step == 1 ? Lettered("DeleteAllAsk", "Delete all {0} saved dolls?", std::to_string(countDolls ? countDolls() : 0))
-                                  : Lettered("DeleteAllAskAgain", "Are you sure? Deleted dolls cannot come back.");
+    const int dolls = countDolls ? countDolls() : 0;
+    if (step == 2) confirmText->text = Lettered("DeleteAllAskAgain", "Are you sure? Deleted dolls cannot come back.");
+    else if (dolls == 1) confirmText->text = Lettered("DeleteOneAsk", "Delete the saved doll?");
+    else confirmText->text = Lettered("DeleteAllAsk", "Delete all {0} saved dolls?", std::to_string(dolls));
   }
   if (confirmPannel) confirmPannel->SetActive(true);
   Pop(confirmBox);

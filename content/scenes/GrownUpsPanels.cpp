@@ -1,5 +1,6 @@
 #include "content/scenes/GrownUpsPanels.h"
 
+#include <optional>
 #include <string>
 
 #include "content/scenes/UiBuild.h"
@@ -61,7 +62,7 @@ void BuildGate(RectTransform* root) {
 
 // Language, music and effects, the saved dolls, Close.
 GrownUpsSettings* BuildSettingsPanel(RectTransform* root, IntroCanvas* canvas) {
-  Dialog d = MakeDialog("GrownUpsSettings", root, "UI/Panel_Large", {940, 1560}, "GrownUps", {0, 0});
+  Dialog d = MakeDialog("GrownUpsSettings", root, "UI/Panel_Large", {940, 1480}, "GrownUps", {0, -40});
   auto* settings = d.dimmer->gameObject()->AddComponent<GrownUpsSettings>();
   settings->canvas = canvas;
   SwallowTaps(d.box);
@@ -131,13 +132,17 @@ GrownUpsSettings* BuildSettingsPanel(RectTransform* root, IntroCanvas* canvas) {
   return settings;
 }
 
-// A lilac pill with the padlock in the pop-up's box.
-void AddGrownUpsButton(const Ref<GameObject>& popup, Vector2 pos, Vector2 size, GrownUpsSettings* settings) {
+// A lilac pill with the padlock in the pop-up's box; with closeAt, Close steps down there so it
+// stays the last choice.
+void AddGrownUpsButton(const Ref<GameObject>& popup, Vector2 pos, Vector2 size, GrownUpsSettings* settings,
+                       std::optional<float> closeAt = std::nullopt) {
   if (!popup) return;
   Transform* box = popup->transform()->Find("Box");
   if (!box) return;
   Bind(Pill("GrownUpsButton", box, pos, size, "UI/Button_Lilac", "UI/Icon_GrownUps", "GrownUps"), settings,
        &GrownUpsSettings::OnClickGrownUps);
+  if (Transform* close = closeAt ? box->Find("CloseButton") : nullptr)
+    if (auto* rt = dynamic_cast<RectTransform*>(close)) rt->SetAnchoredPosition({rt->anchoredPosition().x, *closeAt});
 }
 
 }  // namespace
@@ -149,7 +154,7 @@ namespace intro {
 void BuildGrownUps(RectTransform* root, IntroCanvas* canvas) {
   GrownUpsSettings* settings = BuildSettingsPanel(root, canvas);
   AddGrownUpsButton(canvas->m_SmallSettingPop, {0, -90}, {600, 140}, settings);
-  AddGrownUpsButton(canvas->m_SettingPop, {0, -420}, {640, 140}, settings);
+  AddGrownUpsButton(canvas->m_SettingPop, {0, -260}, {640, 140}, settings, -420.0f);
   // Over the settings, so a gate opened from there is on top.
   BuildGate(root);
 }
