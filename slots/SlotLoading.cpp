@@ -25,6 +25,7 @@
 #include "studio/ColorButton.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothIconCreator.h"
+#include "wardrobe/WearingRules.h"
 
 namespace {
 
@@ -125,11 +126,17 @@ void DressWardrobe(const SlotData& data) {
   ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
   if (!wardrobe) return;
   const bool hairShown = !wardrobe->_HairTarget || wardrobe->_HairTarget->enabled();
-  wardrobe->Dress(OutfitOf(data, hairShown));
-  for (int v = 0; v < kWardrobeCategoryCount; ++v)
-    if (ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(static_cast<MENUSELECTOR>(v)))
-      for (auto& button : *list)
-        if (button) button->SetSelected(false);
+  const Outfit outfit = OutfitOf(data, hairShown);
+  wardrobe->Dress(outfit);
+  // The lists light what she wears now, as a tap on each item would have.
+  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
+    const auto cate = static_cast<MENUSELECTOR>(v);
+    ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(cate);
+    if (!list) continue;
+    for (int i = 0; i < static_cast<int>(list->size()); ++i)
+      if (ColorButton* button = (*list)[i].get())
+        button->SetSelected(outfit[cate].shown && outfit[cate].item == i && wearing::Highlights(cate, i));
+  }
 }
 
 }  // namespace
