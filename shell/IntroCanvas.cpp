@@ -18,6 +18,7 @@
 #include "services/AdsManager.h"
 #include "services/AppReviewManager.h"
 #include "services/GameManager.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/LocalizeManager.h"
 #include "shell/LocalizeText.h"
 #include "shell/MessageAlertView.h"
@@ -205,8 +206,11 @@ void IntroCanvas::OnClickExitBtn_SL() {
 }
 
 void IntroCanvas::ShowAppReview() {
-  if (AppReviewManager* review = AppReviewManager::Instance) review->ShowAppReview();
   CloseReviewRequest();
+  // The store's review flow is for grown-ups: the gate stands before it.
+  GrownUpsGate::Before([] {
+    if (AppReviewManager* review = AppReviewManager::Instance) review->ShowAppReview();
+  });
 }
 
 void IntroCanvas::OnClickReviewLater() {

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "shell/LanguageChoice.h"
 
 void LocalizeManager::Awake() {
   if (Instance.KeepFirst(this)) Init();
@@ -42,7 +43,8 @@ void LocalizeManager::Init() {
         chosen = &entry;
         break;
       }
-    SetLanguage(chosen ? chosen->language : fallback);
+    // A grown-up's choice stands over the device's language.
+    SetLanguage(StoredLanguage(localizeLanguages).value_or(chosen ? chosen->language : fallback));
   }
   Read();
 }

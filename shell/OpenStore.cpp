@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "shell/GrownUpsGate.h"
 #include "shell/OpenStoreAlertView.h"
 
 namespace {
@@ -34,6 +35,14 @@ void OpenStore::ShowAlert() {
 }
 
 void OpenStore::Open() {
+  // The store page leaves the game: the grown-ups' gate stands before it.
+  engine::Ref<OpenStore> self(this);
+  GrownUpsGate::Before([self] {
+    if (self) self->OpenPage();
+  });
+}
+
+void OpenStore::OpenPage() {
   std::string link = StoreLink(androidId);
   if (link.empty()) {
     engine::Log::Error("OpenStore: \"" + androidId.substr(0, 100) + "\" is not an application identifier");

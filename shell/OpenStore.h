@@ -19,9 +19,12 @@ class OpenStore : public engine::Component {
 
   // Asks the confirmation box first when there is one, otherwise opens the page.
   void ShowAlert();
-  // Opens the store page of androidId.
+  // Opens the store page of androidId, once a grown-up has passed the gate.
   void Open();
 
   // The store link for an application identifier; empty when the identifier is not one.
   static std::string StoreLink(const std::string& applicationId);
+
+ private:
+  void OpenPage();
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The button click and the background music, with one on/off switch that is not stored: every run
-// starts with sound on.
+// starts with sound on. Behind it, the grown-ups' stored switches for music and effects apart.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -29,6 +29,9 @@ class SoundMgr : public engine::Component {
   std::shared_ptr<engine::Sprite> _smallOn;
   std::shared_ptr<engine::Sprite> _smallOff;
   bool _Switch = true;
+  // The grown-ups' switches, stored; the sound switch above still silences both.
+  bool _musicOn = true;
+  bool _effectsOn = true;
 
   // The registered instance; logs "_Sound Manager is Already Set" and answers null when there is none.
   static SoundMgr* GetInst();
@@ -37,10 +40,15 @@ class SoundMgr : public engine::Component {
   void OnClickSoundBtn();
   // Flips the switch, mutes or unmutes both sources and updates the scene's sound-button picture.
   void OnOffSound();
+  // The grown-ups' music and effects switches: stored, then applied.
+  void SetMusicOn(bool on);
+  void SetEffectsOn(bool on);
 
   void Awake() override;
   void Start() override;
 
  private:
+  void ApplySwitches();
+
   static inline engine::Singleton<SoundMgr> _inst;
 };

@@ -51,6 +51,7 @@ void AddMakeup(Catalog& c);
 void AddStudio(Catalog& c);
 void AddWardrobe(Catalog& c);
 void AddInterface(Catalog& c);
+void AddGrownUpsIcons(Catalog& c);
 void AddPaintDemo(Catalog& c);
 void AddSounds(Catalog& c);
 void AddSoundEffects(Catalog& c);  // called by AddSounds

@@ -5,6 +5,7 @@
 
 #include "content/art/Catalog.h"
 #include "content/art/Doll.h"
+#include "content/art/IconButton.h"
 #include "content/art/Wardrobe.h"
 
 namespace art {
@@ -36,7 +37,8 @@ void Pill(Pen& p, double w, double h, RGB c) {
   cairo_fill(cr);
 }
 
-// Round icon button: plate plus a pictogram drawn in a 100 x 100 box.
+}  // namespace
+
 void IconButton(Pen& p, int w, RGB ring, const std::function<void(Pen&)>& glyph) {
   cairo_t* cr = p.cr;
   const double c = w / 2.0;
@@ -49,6 +51,8 @@ void IconButton(Pen& p, int w, RGB ring, const std::function<void(Pen&)>& glyph)
   glyph(q);
   cairo_restore(cr);
 }
+
+namespace {
 
 void Gear(Pen& p) {
   cairo_t* cr = p.cr;

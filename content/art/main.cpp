@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   art::AddStudio(cat);
   art::AddWardrobe(cat);
   art::AddInterface(cat);
+  art::AddGrownUpsIcons(cat);
   art::AddPaintDemo(cat);
   art::AddSounds(cat);
   art::AddAppIcon(cat);

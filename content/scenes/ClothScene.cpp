@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/DollPhotoPanel.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -303,6 +304,8 @@ void BuildClothScene() {
     if (!stairs->_BGPref_Btn) stairs->_BGPref_Btn = BackgroundStageTemplate();
     if (!stairs->_dressingRoom) stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
   }
+
+  cloth::BuildDollPhoto(canvas, top, framing);
 
   clothCanvas->_CompleteBtn = completeRt;
   clothCanvas->_SLIcon = hint->gameObject();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/GrownUpsPanels.h"
 #include "content/scenes/IntroScenePanels.h"
 #include "content/scenes/SavePanel.h"
 #include "content/scenes/UiBuild.h"
@@ -108,6 +109,7 @@ void BuildIntroScene() {
   auto* canvas = root->gameObject()->AddComponent<IntroCanvas>();
   intro::SoundPictures pictures = intro::BuildPanels(root, canvas);
   BuildSaveSlots(root, canvas);
+  intro::BuildGrownUps(root, canvas);
   intro::BuildTopLayer(root, canvas);
   BuildVisitManagers(canvas->m_LoadingPannel, pictures);
 }

@@ -146,7 +146,8 @@ void BuildSkinChoice(RectTransform* root, IntroCanvas* c) {
 
 // Sound, information, home and exit as captioned round buttons, and Close.
 Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
-  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 620}, "Setting");
+  // Room under the row for the grown-ups' button.
+  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 800}, "Setting");
   struct Row {
     const char* name;
     const char* art;
@@ -160,13 +161,13 @@ Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
   Button* sound = nullptr;
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
-    Button* b = CaptionedIcon(r.name, d.box, {-285.0f + 190.0f * i, 80}, 150, r.art, r.key, kInk);
+    Button* b = CaptionedIcon(r.name, d.box, {-285.0f + 190.0f * i, 170}, 150, r.art, r.key, kInk);
     if (r.op) Bind(b, c, r.op);
     else sound = b;
     // On the title there is no way home to go: the button shows dimmed there.
     if (r.op == &IntroCanvas::OnHomeBtn) b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
   }
-  Bind(Pill("CloseButton", d.box, {0, -190}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
+  Bind(Pill("CloseButton", d.box, {0, -280}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
        &IntroCanvas::OnClickCloseSetting);
   c->m_SmallSettingPop = d.dimmer->gameObject();
   return sound;
@@ -190,7 +191,8 @@ Button* BuildFullSetting(RectTransform* root, IntroCanvas* c) {
   Button* sound = nullptr;
   for (int i = 0; i < 5; ++i) {
     const Row& r = rows[i];
-    Button* b = Pill(r.name, d.box, {0, 330.0f - 175.0f * i}, {640, 150}, r.art, r.icon, r.key);
+    // Six rows with the grown-ups' button under them.
+    Button* b = Pill(r.name, d.box, {0, 380.0f - 160.0f * i}, {640, 140}, r.art, r.icon, r.key);
     if (r.op) Bind(b, c, r.op);
     else sound = b;
   }

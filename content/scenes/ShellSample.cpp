@@ -1,5 +1,6 @@
 #include "content/scenes/ShellSample.h"
 
+#include "content/scenes/GrownUpsPanels.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -78,6 +79,9 @@ void BuildShellSample() {
   Bind(Pill("NoButton", storeAlert.box, {190, -230}, {340, 150}, "UI/Button_Pink", nullptr, "No"), storeView,
        &OpenStoreAlertView::Close);
   store->openStoreAlertView = storeView;
+
+  // The store page is for grown-ups: the gate asks first.
+  BuildGrownUpsGate(canvas);
 
   // The notice floats above everything and lets taps through to what is beneath.
   ctl->alert = MakeMessageAlert(canvas);

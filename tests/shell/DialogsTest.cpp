@@ -11,6 +11,7 @@
 #include "shell/MessageAlertView.h"
 #include "shell/OpenStore.h"
 #include "shell/OpenStoreAlertView.h"
+#include "GateSupport.h"
 #include "TestSupport.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ class DialogsTest : public ::testing::Test {
   }
 
   nolu::test::TempFolder tmp_{"nolu-shell"};
-  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str()}};
+  Application app{ApplicationOptions{.headless = true, .dataDir = tmp_.str(), .assetRoot = NOLU_ASSET_ROOT}};
 };
 
 TEST_F(DialogsTest, MessageAlertFadesInHoldsAndHides) {
@@ -69,13 +70,26 @@ TEST_F(DialogsTest, SecondShowRestartsTheNotice) {
   EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
-TEST_F(DialogsTest, StoreButtonWithoutConfirmationOpensThePageAtOnce) {
+TEST_F(DialogsTest, StoreButtonWithoutConfirmationGoesStraightToTheGate) {
+  GrownUpsGate* gate = gatetest::MakeGate();
   auto* button = GameObject::Create("MoreGames")->AddComponent<OpenStore>();
   button->ShowAlert();
+  EXPECT_TRUE(gate->IsAsking());
+  EXPECT_TRUE(Application::openedURLs().empty());
+  gatetest::AnswerRightly(*gate);
   EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"market://details?id=com.nolu.makeover"}));
 }
 
+TEST_F(DialogsTest, StorePageWithoutAGateIsNotOpened) {
+  LogCapture log;
+  auto* button = GameObject::Create("MoreGames")->AddComponent<OpenStore>();
+  button->Open();
+  EXPECT_TRUE(Application::openedURLs().empty());
+  EXPECT_EQ(log.Count("Grown-ups' gate missing"), 1u);
+}
+
 TEST_F(DialogsTest, ConfirmationBoxOpensOnYesOnly) {
+  GrownUpsGate* gate = gatetest::MakeGate();
   auto* button = GameObject::Create("MoreGames")->AddComponent<OpenStore>();
   button->androidId = "com.example.other_game2";
   auto* box = GameObject::Create("StoreAlert")->AddComponent<OpenStoreAlertView>();
@@ -92,15 +106,18 @@ TEST_F(DialogsTest, ConfirmationBoxOpensOnYesOnly) {
   button->ShowAlert();
   box->Open();
   EXPECT_FALSE(box->gameObject()->activeSelf());
+  gatetest::AnswerRightly(*gate);
   EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"market://details?id=com.example.other_game2"}));
 }
 
 TEST_F(DialogsTest, IdentifierThatIsNotAPackageNameOpensNothing) {
   LogCapture log;
+  GrownUpsGate* gate = gatetest::MakeGate();
   auto* button = GameObject::Create("MoreGames")->AddComponent<OpenStore>();
   for (const char* id : {"", "com.nolu&referrer=x", "../x", "com nolu"}) {
     button->androidId = id;
     button->Open();
+    gatetest::AnswerRightly(*gate);
   }
   EXPECT_TRUE(Application::openedURLs().empty());
   EXPECT_EQ(log.Count("is not an application identifier"), 4u);
