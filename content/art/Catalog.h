@@ -53,6 +53,7 @@ void AddWardrobe(Catalog& c);
 void AddInterface(Catalog& c);
 void AddPaintDemo(Catalog& c);
 void AddSounds(Catalog& c);
+void AddSoundEffects(Catalog& c);  // called by AddSounds
 
 // Pango and fontconfig are used from one thread at a time.
 std::mutex& TextMutex();

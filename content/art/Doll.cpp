@@ -44,7 +44,13 @@ constexpr std::array<double, 3> kArmW = {20, 16, 13};
 std::array<Point, 3> LegPoints(int s) {
   return {Point{kBx + s * 40, 650}, Point{kBx + s * 34, 860}, Point{kBx + s * 30, 1060}};
 }
-constexpr std::array<double, 3> kLegW = {42, 29, 19};
+// Leg half widths along the leg (t from the hip to the ankle): a full thigh, a slimmer knee, a
+// gentle calf and a narrow ankle.
+struct LegWidth {
+  double t, w;
+};
+constexpr std::array<LegWidth, 8> kLegW = {{{0.0, 42}, {0.25, 35}, {0.47, 28}, {0.53, 27.5}, {0.63, 29.5},
+                                            {0.76, 26}, {0.92, 19.5}, {1.0, 18.5}}};
 
 Point AlongThree(const std::array<Point, 3>& p, double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -196,22 +202,50 @@ void HandPath(cairo_t* cr, int side) {
 }
 
 void LegPath(cairo_t* cr, int side) {
-  auto l = LegPoints(side);
-  Limb(cr, {l[0], l[1], l[2]}, {kLegW[0], kLegW[1], kLegW[2]});
+  std::vector<Point> centre;
+  std::vector<double> widths;
+  for (const LegWidth& k : kLegW) {
+    centre.push_back(LegAt(side, k.t));
+    widths.push_back(k.w);
+  }
+  Limb(cr, centre, widths);
 }
 
-void FootPath(cairo_t* cr, int side) {
+namespace {
+
+// A foot seen from the front, toes turned a little outwards: origin under the ankle, +x outwards.
+template <class F>
+void InFoot(cairo_t* cr, int side, F&& f) {
   cairo_save(cr);
   cairo_translate(cr, kBx + side * 36, 1082);
   cairo_rotate(cr, side * 0.22);
-  Ellipse(cr, 0, 0, 28, 16);
+  cairo_scale(cr, side * 1.1, 1);
+  f();
   cairo_restore(cr);
+}
+
+}  // namespace
+
+void FootPath(cairo_t* cr, int side) {
+  // Narrow at the ankle, widest across the toes, the big toe inwards; it stays inside every shoe.
+  InFoot(cr, side, [&] {
+    SmoothClosed(cr, {{-17, -22}, {17, -22}, {22, -6}, {25, 6}, {16, 15}, {0, 17}, {-13, 16}, {-22, 9}, {-20, -6}},
+                 0.9);
+  });
 }
 
 Point ArmAt(int side, double t) { return AlongThree(ArmPoints(side), t); }
 double ArmHalfWidth(double t) { return AlongThree(kArmW, t); }
 Point LegAt(int side, double t) { return AlongThree(LegPoints(side), t); }
-double LegHalfWidth(double t) { return AlongThree(kLegW, t); }
+double LegHalfWidth(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  for (std::size_t i = 1; i < kLegW.size(); ++i)
+    if (t <= kLegW[i].t) {
+      const LegWidth a = kLegW[i - 1], b = kLegW[i];
+      return a.w + (b.w - a.w) * (t - a.t) / (b.t - a.t);
+    }
+  return kLegW.back().w;
+}
 
 // Everything but the shoulder joints: the arms hang in front of the body there.
 void ClipFreeArm(cairo_t* cr, int side) {
@@ -345,6 +379,17 @@ void DrawBody(Pen& p, int skinIndex, bool innerWear) {
       StrokeLine(p, s.shade, 2.0, 0.8);
     }
     SoftSpot(cr, kBx, 560, 20, 14, s.shade, 0.35);
+    for (int side : {-1, 1}) {
+      InFoot(cr, side, [&] {
+        // Toes: the big one inwards, then three smaller ones.
+        for (double x : {-3.0, 6.0, 13.0, 19.0}) {
+          cairo_move_to(cr, x, 8);
+          cairo_curve_to(cr, x + 0.5, 11, x + 0.5, 13, x, 15);
+        }
+        StrokeLine(p, s.shade, 1.6, 0.7);
+        SoftSpot(cr, 0, -14, 10, 6, s.shade, 0.35);
+      });
+    }
   });
 
   if (innerWear) {
@@ -675,39 +720,43 @@ void DrawInnerWearShorts(Pen& p) {
   FillLine(p, c);
 }
 
+namespace {
+
+// The lid from the closed lash line up over the open lid to below the brow, with a small wing at
+// the outer corner: shadow lies on the lid whether the eye is open or closed.
+void EyeShadowPath(cairo_t* cr, int side) {
+  InEye(cr, side, [&] {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -54, 8);
+    cairo_curve_to(cr, -30, 26, 30, 28, 58, 4);
+    cairo_curve_to(cr, 66, -2, 74, -10, 78, -20);
+    cairo_curve_to(cr, 72, -56, 36, -78, 4, -77);
+    cairo_curve_to(cr, -34, -75, -60, -50, -54, 8);
+    cairo_close_path(cr);
+  });
+}
+
+constexpr double kShadowSoftness = 16.0;
+
+}  // namespace
+
 void PaintEyeShadow(cairo_t* cr, RGB c, double strength) {
   for (int side : {-1, 1}) {
-    InEye(cr, side, [&] {
-      cairo_new_path(cr);
-      cairo_move_to(cr, -56, 14);
-      cairo_curve_to(cr, -60, -58, -14, -84, 18, -84);
-      cairo_curve_to(cr, 56, -84, 82, -44, 80, -14);
-      cairo_curve_to(cr, 78, 8, 64, 24, 44, 30);
-      cairo_curve_to(cr, 20, 38, -20, 38, -56, 14);
-      cairo_close_path(cr);
-      cairo_pattern_t* g = cairo_pattern_create_linear(0, 30, 0, -86);
-      cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.9 * strength);
-      cairo_pattern_add_color_stop_rgba(g, 0.55, c.r, c.g, c.b, 0.8 * strength);
-      cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    EyeShadowArea(cr, side, [&] {
+      // Deepest on the lid, fading out towards the brow.
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, 22, 0, -80);
+      cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.82 * strength);
+      cairo_pattern_add_color_stop_rgba(g, 0.5, c.r, c.g, c.b, 0.68 * strength);
+      cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
       cairo_set_source(cr, g);
-      cairo_fill(cr);
+      cairo_paint(cr);
       cairo_pattern_destroy(g);
     });
   }
 }
 
 void EyeShadowArea(cairo_t* cr, int side, const std::function<void()>& f) {
-  InEye(cr, side, [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -56, 14);
-    cairo_curve_to(cr, -60, -58, -14, -84, 18, -84);
-    cairo_curve_to(cr, 56, -84, 82, -44, 80, -14);
-    cairo_curve_to(cr, 78, 8, 64, 24, 44, 30);
-    cairo_curve_to(cr, 20, 38, -20, 38, -56, 14);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    f();
-  });
+  SoftClip(cr, [side](cairo_t* c) { EyeShadowPath(c, side); }, kShadowSoftness, [&] { InEye(cr, side, f); });
 }
 
 void BrowPath(cairo_t* cr, int side) {
@@ -718,12 +767,27 @@ void BrowPath(cairo_t* cr, int side) {
   cairo_restore(cr);
 }
 
+void BrowArea(cairo_t* cr, int side, const std::function<void()>& f) {
+  SoftClip(cr, [side](cairo_t* c) { BrowPath(c, side); }, 3.0, [&] {
+    cairo_save(cr);
+    cairo_translate(cr, kCx + side * kEyeDX, kBrowY + 6);
+    cairo_scale(cr, side, 1);
+    f();
+    cairo_restore(cr);
+  });
+}
+
 void PaintCheeks(cairo_t* cr, RGB c, double strength) {
-  cairo_save(cr);
-  FacePath(cr);
-  cairo_clip(cr);
-  for (int side : {-1, 1}) SoftSpot(cr, kCx + side * kCheekDX, kCheekY, 68, 48, c, 0.62 * strength);
-  cairo_restore(cr);
+  // Along the cheekbones, a little higher towards the ears, fading out before the face's outline.
+  SoftClip(cr, FacePath, 18.0, [&] {
+    for (int side : {-1, 1}) {
+      cairo_save(cr);
+      cairo_translate(cr, kCx + side * kCheekDX, kCheekY);
+      cairo_rotate(cr, side * -0.18);
+      SoftSpot(cr, side * 4, 0, 70, 46, c, 0.62 * strength);
+      cairo_restore(cr);
+    }
+  }, -8.0);
 }
 
 }  // namespace art::doll
@@ -740,6 +804,25 @@ constexpr std::array<std::uint32_t, 8> kIris = {0x7A4A3A, 0xE0526E, 0xE8B52E, 0x
 
 RGB LensColour(int i) { return Hex(kIris[std::size_t(std::clamp(i, 0, 7))]); }
 
+namespace {
+
+// The studio's close-up ends at the chest: the body fades out over the frame's last rows instead of
+// stopping at a flat edge.
+void FadeOutChest(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 680, 0, doll::kFace - 4);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 0, 0, 0, 0.3);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
 void AddDoll(Catalog& c) {
   using namespace doll;
   for (int i = 0; i < kSkinCount; ++i) {
@@ -749,6 +832,7 @@ void AddDoll(Catalog& c) {
       Pen body{p.cr, kBodyLine};
       DrawBody(body, i, false);
       cairo_restore(p.cr);
+      FadeOutChest(p.cr);
     });
     c.Add("Sprites/ClothScene/FullSkin/" + NumberName(i + 1), kBodyW, kBodyH, [i](Pen& p, int, int) {
       Pen body{p.cr, kBodyLine};
@@ -787,6 +871,7 @@ void AddDoll(Catalog& c) {
     Pen body{p.cr, kBodyLine};
     DrawInnerWearTop(body);
     cairo_restore(p.cr);
+    FadeOutChest(p.cr);
   });
 }
 

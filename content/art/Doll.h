@@ -76,8 +76,11 @@ void CutFreeArms(cairo_t* cr);
 
 // Make-up regions in the face frame: paint stays on the lids, brows, lips and cheeks.
 void PaintEyeShadow(cairo_t* cr, RGB c, double strength = 1.0);
-void EyeShadowArea(cairo_t* cr, int side, const std::function<void()>& f);  // clip to one lid, eye frame
+// Runs f in one eye's frame (+x to the outer corner) laid down softly over that lid.
+void EyeShadowArea(cairo_t* cr, int side, const std::function<void()>& f);
 void BrowPath(cairo_t* cr, int side);
+// Runs f in one brow's frame (origin at its middle, +x outwards) laid down softly over the brow.
+void BrowArea(cairo_t* cr, int side, const std::function<void()>& f);
 void PaintCheeks(cairo_t* cr, RGB c, double strength = 1.0);
 
 // Whole pictures.

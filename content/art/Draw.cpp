@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -231,6 +232,73 @@ void ClipTo(cairo_t* cr, const std::vector<PathFn>& shapes, const std::function<
   cairo_clip(cr);
   f();
   cairo_restore(cr);
+}
+
+namespace {
+
+// One box-blur pass of radius r over `lines` lines of `length` values: value i of line l is at
+// l * across + i * along, so rows and columns of an image take the same pass.
+void BoxPass(std::vector<int>& v, int lines, int length, int along, int across, int r) {
+  std::vector<int> out(static_cast<std::size_t>(length));
+  for (int l = 0; l < lines; ++l) {
+    const std::size_t base = std::size_t(l) * std::size_t(across);
+    long sum = 0;
+    for (int i = -r; i <= r; ++i) sum += v[base + std::size_t(std::clamp(i, 0, length - 1)) * std::size_t(along)];
+    for (int i = 0; i < length; ++i) {
+      out[std::size_t(i)] = int(sum / (2 * r + 1));
+      sum += v[base + std::size_t(std::min(i + r + 1, length - 1)) * std::size_t(along)];
+      sum -= v[base + std::size_t(std::max(i - r, 0)) * std::size_t(along)];
+    }
+    for (int i = 0; i < length; ++i) v[base + std::size_t(i) * std::size_t(along)] = out[std::size_t(i)];
+  }
+}
+
+}  // namespace
+
+void SoftClip(cairo_t* cr, const PathFn& shape, double soft, const std::function<void()>& f, double grow) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* m = cairo_create(mask);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  cairo_set_matrix(m, &matrix);
+  cairo_new_path(m);
+  shape(m);
+  cairo_fill_preserve(m);
+  if (grow != 0) {
+    // Growing adds a band along the outline, shrinking takes one away.
+    if (grow < 0) cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(m, 2 * std::abs(grow));
+    cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(m);
+  }
+  cairo_destroy(m);
+  cairo_surface_flush(mask);
+  // Three box passes each way approximate a Gaussian of about soft / 2.
+  const int r = std::max(1, int(std::lround(soft / 3.0)));
+  unsigned char* px = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  std::vector<int> v(std::size_t(stride) * std::size_t(h));
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = px[i];
+  for (int pass = 0; pass < 3; ++pass) {
+    BoxPass(v, h, w, 1, stride, r);  // rows
+    BoxPass(v, w, h, stride, 1, r);  // columns
+  }
+  for (std::size_t i = 0; i < v.size(); ++i) px[i] = static_cast<unsigned char>(v[i]);
+  cairo_surface_mark_dirty(mask);
+
+  cairo_save(cr);
+  const cairo_operator_t op = cairo_get_operator(cr);
+  cairo_push_group(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  f();
+  cairo_pop_group_to_source(cr);
+  cairo_set_operator(cr, op);
+  cairo_identity_matrix(cr);
+  cairo_mask_surface(cr, mask, 0, 0);
+  cairo_restore(cr);
+  cairo_surface_destroy(mask);
 }
 
 void SoftShade(cairo_t* cr, double y0, double y1, double lightAlpha, double darkAlpha) {

@@ -75,6 +75,11 @@ void UnionFill(Pen& p, const std::vector<PathFn>& shapes, RGB fill, RGB line);
 // Clip to the union of shapes and run f inside.
 void ClipTo(cairo_t* cr, const std::vector<PathFn>& shapes, const std::function<void()>& f);
 
+// Runs f in a group and lays it down, with the current operator, through the shape grown by `grow`
+// user units (shrunk when negative), its edge blurred over about `soft` device pixels: paint that
+// follows a feature without a hard rim.
+void SoftClip(cairo_t* cr, const PathFn& shape, double soft, const std::function<void()>& f, double grow = 0.0);
+
 // Soft vertical shading over the current clip: lighter top, darker bottom.
 void SoftShade(cairo_t* cr, double y0, double y1, double lightAlpha = 0.25, double darkAlpha = 0.12);
 // Fills the current path with a radial gradient from inner at (cx, cy) to outer at radius r.

@@ -49,9 +49,9 @@ void EyeShadowPattern(cairo_t* cr, int i) {
         cairo_push_group(cr);
         cairo_set_source(cr, g);
         cairo_paint(cr);
-        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 30, 0, -86);
-        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.88);
-        cairo_pattern_add_color_stop_rgba(fade, 0.55, 0, 0, 0, 0.78);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 22, 0, -80);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.85);
+        cairo_pattern_add_color_stop_rgba(fade, 0.5, 0, 0, 0, 0.72);
         cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
         cairo_pop_group_to_source(cr);
         cairo_mask(cr, fade);
@@ -63,24 +63,26 @@ void EyeShadowPattern(cairo_t* cr, int i) {
     doll::PaintEyeShadow(cr, Hex(kShadow[std::size_t(i)]));
   }
   for (int side : {-1, 1})
-    doll::EyeShadowArea(cr, side, [&] { Shimmer(cr, 100u + std::uint32_t(i) * 7u + std::uint32_t(side + 1), -56, -70, 80, 30, 40, 0.75); });
+    doll::EyeShadowArea(cr, side, [&] { Shimmer(cr, 100u + std::uint32_t(i) * 7u + std::uint32_t(side + 1), -56, -60, 78, 24, 36, 0.7); });
 }
 
 void LipsPattern(cairo_t* cr, int i) {
   RGB c = Hex(kLips[std::size_t(i)]);
-  cairo_new_path(cr);
-  doll::LipsPath(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, doll::kMouthY - 16, 0, doll::kMouthY + 30);
-  RGB top = Darker(c, 0.15), bottom = Lighter(c, 0.1);
-  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.95);
-  cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, 0.95);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  SetColor(cr, Darker(c, 0.5), 0.9);
-  cairo_set_line_width(cr, 2.6);
-  cairo_stroke(cr);
   const double y = doll::kMouthY;
+  SoftClip(cr, doll::LipsPath, 3.0, [&] {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 16, 0, y + 30);
+    RGB top = Darker(c, 0.15), bottom = Lighter(c, 0.1);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, 0.95);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    // A slightly deeper rim, soft on both sides, keeps the lips' shape readable.
+    doll::LipsPath(cr);
+    SetColor(cr, Darker(c, 0.45), 0.55);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+  });
   cairo_move_to(cr, 384 - 40, y + 2);
   cairo_curve_to(cr, 384 - 20, y + 10, 384 + 20, y + 10, 384 + 40, y + 2);
   SetColor(cr, Darker(c, 0.6), 0.85);
@@ -111,12 +113,25 @@ void CheekPattern(cairo_t* cr, int i) {
 void BrowPattern(cairo_t* cr, int i) {
   RGB c = Hex(kBrow[std::size_t(i)]);
   for (int side : {-1, 1}) {
-    doll::BrowPath(cr, side);
-    SetColor(cr, c, 0.95);
-    cairo_fill_preserve(cr);
-    SetColor(cr, Darker(c, 0.4), 0.9);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    doll::BrowArea(cr, side, [&] {
+      // Lighter where the brow starts by the nose, then fine hairs sweeping outwards.
+      cairo_pattern_t* g = cairo_pattern_create_linear(-46, 0, 10, 0);
+      cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.62);
+      cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.95);
+      cairo_set_source(cr, g);
+      cairo_paint(cr);
+      cairo_pattern_destroy(g);
+      const RGB hair = Darker(c, 0.35);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_width(cr, 1.4);
+      for (int k = 0; k < 14; ++k) {
+        const double x = -42 + k * 6.6, lift = k < 5 ? -7 : -3;
+        cairo_move_to(cr, x, 7);
+        cairo_curve_to(cr, x + 2, 2, x + 5, lift + 2, x + 9, lift - 2);
+      }
+      SetColor(cr, hair, 0.4);
+      cairo_stroke(cr);
+    });
   }
 }
 

@@ -1,17 +1,17 @@
-// The game's two sounds, synthesised: a soft click for buttons and a short cheerful loop.
+// The game's music and button click, synthesised: a soft click and a short cheerful loop.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "content/art/Catalog.h"
+#include "content/art/Synth.h"
 
 namespace art {
 
 namespace {
 
-constexpr int kRate = 44100;
-
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+using synth::kRate;
+using synth::NoteHz;
 
 std::vector<std::int16_t> ToPcm(const std::vector<double>& s, double gain) {
   std::vector<std::int16_t> out(s.size());
@@ -30,7 +30,8 @@ std::vector<std::int16_t> Click() {
     double t = double(i) / kRate;
     double f = 1400.0 * std::exp(-t * 28.0) + 520.0;
     phase += 2 * M_PI * f / kRate;
-    double env = std::min(1.0, t * 2000.0) * std::exp(-t * 46.0);
+    // Faded in and out so neither end clicks.
+    double env = std::min(1.0, t * 2000.0) * std::exp(-t * 46.0) * std::min(1.0, double(n - 1 - i) / (kRate * 0.005));
     s[std::size_t(i)] = (std::sin(phase) + 0.25 * std::sin(2 * phase)) * env;
   }
   return ToPcm(s, 0.8);
@@ -81,6 +82,7 @@ std::vector<std::int16_t> Tune() {
 void AddSounds(Catalog& c) {
   c.AddSound("SOUND/click", Click);
   c.AddSound("SOUND/bgm", Tune);
+  AddSoundEffects(c);
 }
 
 }  // namespace art

@@ -580,14 +580,16 @@ void InFace(cairo_t* cr, const std::function<void()>& f) {
   cairo_restore(cr);
 }
 
+// Takes the eyes and lips out of a face-covering layer along their own outlines, a little wider and
+// with a soft rim, as a mask is laid on around them.
 void CutEyesAndMouth(cairo_t* cr) {
+  auto paintOut = [cr] {
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_paint(cr);
+  };
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  for (int side : {-1, 1}) {
-    Ellipse(cr, 384 + side * doll::kEyeDX, doll::kEyeY, 72, 66);
-    cairo_fill(cr);
-  }
-  Ellipse(cr, 384, doll::kMouthY + 6, 62, 32);
-  cairo_fill(cr);
+  for (int side : {-1, 1}) SoftClip(cr, [side](cairo_t* c) { doll::EyeWhitePath(c, side); }, 10.0, paintOut, 6.0);
+  SoftClip(cr, doll::LipsPath, 10.0, paintOut, 9.0);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
@@ -618,19 +620,37 @@ void DropsPattern(Pen& p) {
   });
 }
 
+// A clay mask spread over the face: it stops a little short of the face's outline with a soft,
+// slightly uneven rim and leaves the eyes and lips free.
+void PackEdgePath(cairo_t* cr) {
+  std::vector<Point> pts;
+  Rng rng(6);
+  for (int i = 0; i < 28; ++i) {
+    const double a = i * 2 * M_PI / 28;
+    // The face outline's ellipse-like shape, pulled in by 12 to 20 pixels.
+    const double rx = 204 - rng.Uniform(0, 8), ryTop = 214 - rng.Uniform(0, 8), ryBottom = 220 - rng.Uniform(0, 8);
+    const double sy = std::sin(a);
+    const double x = 384 + std::cos(a) * rx * (sy > 0 ? 1.0 - 0.42 * sy * sy : 1.0);
+    pts.push_back({x, 336 + sy * (sy > 0 ? ryBottom : ryTop)});
+  }
+  SmoothClosed(cr, pts, 0.9);
+}
+
 void GreenPackPattern(Pen& p) {
   cairo_t* cr = p.cr;
   cairo_push_group(cr);
   InFace(cr, [&] {
-    SetColor(cr, Hex(0xA9DC8C), 0.92);
-    cairo_paint(cr);
-    Rng rng(5);
-    for (int i = 0; i < 160; ++i) {
-      double x = rng.Uniform(150, 620), y = rng.Uniform(100, 570), r = rng.Uniform(3, 9);
-      Circle(cr, x, y, r);
-      SetColor(cr, i % 2 ? Hex(0xC6EBAE) : Hex(0x8FCB72), 0.8);
-      cairo_fill(cr);
-    }
+    SoftClip(cr, PackEdgePath, 14.0, [&] {
+      SetColor(cr, Hex(0xA9DC8C), 0.92);
+      cairo_paint(cr);
+      Rng rng(5);
+      for (int i = 0; i < 160; ++i) {
+        double x = rng.Uniform(150, 620), y = rng.Uniform(100, 570), r = rng.Uniform(3, 9);
+        Circle(cr, x, y, r);
+        SetColor(cr, i % 2 ? Hex(0xC6EBAE) : Hex(0x8FCB72), 0.8);
+        cairo_fill(cr);
+      }
+    });
   });
   CutEyesAndMouth(cr);
   cairo_pop_group_to_source(cr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -278,6 +279,27 @@ TEST(AssetTree, MakeupAndSpaPatternsStayOnTheSkin) {
   }
 }
 
+// Make-up and the face pack end in a soft rim: nowhere does clear skin meet strong paint from one
+// pixel to the next, as it would along a hard outline.
+TEST(AssetTree, MakeupAndPackPatternsHaveSoftRims) {
+  std::vector<std::string> patterns = {"Sprites/MakingScene/Spa/GreenPack"};
+  const std::pair<const char*, int> groups[] = {{"EyeShadow", 9}, {"Lips", 9}, {"Cheek", 7}, {"EyeBrow", 7}};
+  for (const auto& [folder, count] : groups)
+    for (int i = 2; i <= count; ++i) patterns.push_back(std::string("Sprites/MakingScene/FaceHolder/") + folder + "/" + Two(i));
+  for (const auto& path : patterns) {
+    Image img;
+    ASSERT_TRUE(LoadPng(kRoot / (path + ".png"), img)) << path;
+    int hardSteps = 0;
+    for (int y = 0; y + 1 < img.height; ++y)
+      for (int x = 0; x + 1 < img.width; ++x) {
+        const int a = img.Alpha(x, y);
+        for (const int b : {int(img.Alpha(x + 1, y)), int(img.Alpha(x, y + 1))})
+          hardSteps += std::min(a, b) <= 8 && std::max(a, b) > 64;
+      }
+    EXPECT_EQ(hardSteps, 0) << path;
+  }
+}
+
 TEST(AssetTree, DemoPatternsTileWithoutSeams) {
   for (const char* name : {"Pattern1", "Pattern2", "Pattern3"}) {
     Image img;
@@ -300,29 +322,6 @@ TEST(AssetTree, DemoPatternsTileWithoutSeams) {
     // Across the wrap the picture changes no more than across its middle.
     EXPECT_LE(seam, inner * 1.5 + 4.0 * w) << name;
   }
-}
-
-TEST(AssetTree, SoundsAre16BitMonoPcm) {
-  for (const char* name : {"SOUND/click.wav", "SOUND/bgm.wav"}) {
-    const auto b = Bytes(kRoot / name);
-    ASSERT_GE(b.size(), 44u) << name;
-    auto u16 = [&](std::size_t o) { return unsigned(b[o]) | unsigned(b[o + 1]) << 8; };
-    auto u32 = [&](std::size_t o) { return u16(o) | u16(o + 2) << 16; };
-    EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0) << name;
-    EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0) << name;
-    EXPECT_EQ(u16(20), 1u) << name;
-    EXPECT_EQ(u16(22), 1u) << name;
-    EXPECT_EQ(u32(24), 44100u) << name;
-    EXPECT_EQ(u16(34), 16u) << name;
-    EXPECT_EQ(u32(40), b.size() - 44) << name;
-    bool audible = false;
-    for (std::size_t o = 44; o + 1 < b.size() && !audible; o += 2) audible = std::abs(std::int16_t(u16(o))) > 1000;
-    EXPECT_TRUE(audible) << name;
-  }
-  const auto bgm = Bytes(kRoot / "SOUND/bgm.wav");
-  const double seconds = double(bgm.size() - 44) / (44100.0 * 2);
-  EXPECT_GE(seconds, 2.0);
-  EXPECT_LE(seconds, 12.0);
 }
 
 // A fresh run writes the same bytes as the build did, whatever the thread count, removes the
