@@ -22,6 +22,7 @@
 
 #include "sdk/Services.h"
 #include "sdk/overlay/ScreenOverlay.h"
+#include "shell/DollLife.h"
 
 namespace app {
 namespace {
@@ -124,6 +125,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   if (window && !o.screenGiven) ao.dpi = ao.dpi * float(ao.screenHeight) / 1920.0f;
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
+  DollLife::heldStill = o.still;
   engine::Application app(ao);
   if (!sdk::Services::Configure(o.servicesProfile)) {
     err << "nolu: unknown --services profile \"" << o.servicesProfile << "\"\n";

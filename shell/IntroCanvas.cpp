@@ -20,6 +20,7 @@
 #include "services/AdsManager.h"
 #include "services/AppReviewManager.h"
 #include "services/GameManager.h"
+#include "shell/GameMoments.h"
 #include "shell/LocalizeManager.h"
 #include "shell/LocalizeText.h"
 #include "shell/MainSceneMgr.h"
@@ -215,6 +216,7 @@ void IntroCanvas::OnClickSaveBtn() {
       TweenMgr::DoPopupOpen(1, 0, 0.3f, cloth->_SLIcon->transform());
       if (auto* ps = cloth->_SLIcon->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Stop();
     }
+    GameMoments::OutfitDone.Invoke();
   }
   SetActive(m_SettingBtn, false);
   SetActive(m_SettingPop, false);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "shell/ActionSounds.h"
 
 void MessageAlertView::Show(const std::string& message) {
   if (!canvasGroup) {
@@ -13,6 +14,7 @@ void MessageAlertView::Show(const std::string& message) {
   canvasGroup->alpha = 0;
   if (text) text->text = message;
   gameObject()->SetActive(true);
+  ActionSounds::Play(ActionSound::Notice);
 
   engine::Ref<MessageAlertView> self = this;
   engine::Tweens::Fade(canvasGroup.get(), 1.0f, kFadeSeconds).OnComplete([self] {

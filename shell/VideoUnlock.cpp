@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 
 namespace {
@@ -64,7 +65,10 @@ void VideoUnlock::Watch(std::function<void()> onGranted) const {
   ads->WatchVideoWithGetItem([shownOn, onGranted = std::move(onGranted)](AdsManager::AdsCallbackState state) {
     switch (state) {
       case AdsManager::AdsCallbackState::Loading: ShowLoadAd(shownOn); break;
-      case AdsManager::AdsCallbackState::Success: onGranted(); break;
+      case AdsManager::AdsCallbackState::Success:
+        ActionSounds::Play(ActionSound::Unlock);
+        onGranted();
+        break;
       case AdsManager::AdsCallbackState::Fail: break;
     }
   });

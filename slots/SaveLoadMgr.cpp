@@ -26,6 +26,7 @@
 #include "paint/Pinxel.h"
 #include "services/AdsManager.h"
 #include "services/GameManager.h"
+#include "shell/GameMoments.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
@@ -205,6 +206,7 @@ void SaveLoadMgr::SaveXml(int) {
   }
   _slid = true;
   if (AdsManager* ads = AdsManager::Instance.get()) ads->DestroyBanner();
+  GameMoments::Capturing.Invoke(true);
   _capture = StartCoroutine(CaptureScreenshotAsTexture());
 }
 
@@ -238,6 +240,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   cam->targetTexture = rt;
   cam->Render();
   cam->targetTexture = previousTarget;
+  GameMoments::Shutter.Invoke();
   co_await engine::NextFrame{};
   bool read = false;
   {
@@ -267,6 +270,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   }
   _txn.reset();
   ShowThumb(PositionOf(slot), shot);
+  GameMoments::Saved.Invoke(ThumbOf(PositionOf(slot)));
   Invoke("ReSetUp", 0.3f, [this] { ReSetUp(); });
 }
 
@@ -277,6 +281,7 @@ void SaveLoadMgr::ReSetUp() {
     ads->WatchAdWithSave();
   }
   _saving = false;
+  GameMoments::Capturing.Invoke(false);
   engine::Resources::UnloadUnusedAssets();
 }
 
@@ -297,6 +302,7 @@ void SaveLoadMgr::FailSave(bool afterSlide) {
     if (AdsManager* ads = AdsManager::Instance.get()) ads->RequestBanner();
   }
   _saving = false;
+  GameMoments::Capturing.Invoke(false);
   engine::Log::Error("Save failed, the slot keeps its previous design");
   Notify("SaveFailed", "Your doll could not be saved. Please try again.");
 }
@@ -406,6 +412,12 @@ std::shared_ptr<engine::Texture2D> SaveLoadMgr::LoadThumb(int slot) {
 void SaveLoadMgr::ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex) {
   if (position < 0 || position >= static_cast<int>(_Slots.size()) || !_Slots[position]) return;
   if (auto* raw = _Slots[position]->GetComponentInChildren<engine::RawImage>(true)) raw->texture = tex ? tex : _TransImg;
+}
+
+engine::RectTransform* SaveLoadMgr::ThumbOf(int position) const {
+  if (position < 0 || position >= static_cast<int>(_Slots.size()) || !_Slots[position]) return nullptr;
+  auto* raw = _Slots[position]->GetComponentInChildren<engine::RawImage>(true);
+  return raw ? dynamic_cast<engine::RectTransform*>(raw->transform()) : nullptr;
 }
 
 void SaveLoadMgr::Page(int delta) {

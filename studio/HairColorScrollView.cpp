@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -135,6 +136,7 @@ void HairColorScrollView::Choose(int idx) {
   }
   if (_TargetHair)
     if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[idx];
+  ActionSounds::Play(ActionSound::Choose);
 }
 
 void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {

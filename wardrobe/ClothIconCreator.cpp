@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/AdsManager.h"
+#include "shell/ActionSounds.h"
+#include "shell/GameMoments.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -83,6 +85,7 @@ void ClothIconCreator::Init2() {
 
 void ClothIconCreator::SetOffLoadPannel() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffLoadPannel(false);
+  GameMoments::DressingRoomEntered.Invoke();
   if (SaveLoadMgr* slots = SaveLoadMgr::GetInst(); slots && slots->_checkSceneLoaded) {
     slots->SetCheckSceneLoad(false);
     slots->LoadData();
@@ -212,6 +215,9 @@ bool ClothIconCreator::Wear(M cate, int idx, ColorButton* button) {
   if (wearing::Highlights(cate, idx)) Highlight(button);
   ReadShown();
   Show(wearing::Wear(outfit, cate, idx));
+  ActionSounds::Play(cate == M::CLOTHBACKGROUND ? ActionSound::Choose
+                     : outfit[cate].shown      ? ActionSound::ItemOn
+                                               : ActionSound::ItemOff);
   const int slot = SlotOf(cate);
   if (sprite && slot < static_cast<int>(_Targets.size()) && _Targets[slot]) _Targets[slot]->sprite = sprite;
   if (cate == M::CLOTHBACKGROUND)

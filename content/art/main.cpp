@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   art::AddInterface(cat);
   art::AddPaintDemo(cat);
   art::AddSounds(cat);
+  art::AddMoments(cat);
 
   {
     std::set<std::string> seen;

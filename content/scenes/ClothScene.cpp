@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -204,6 +205,7 @@ void BuildClothScene() {
 
   RectTransform* dollCanvas = ScreenCanvas("CharacterCanvas", -1, dollCamera);
   cloth::DollParts doll = cloth::BuildDoll(dollCanvas);
+  BuildClothLife(doll);
 
   RectTransform* canvas = ScreenCanvas("ClothCanvas", 0, camera);
   auto* clothCanvas = canvas->gameObject()->AddComponent<ClothCanvas>();

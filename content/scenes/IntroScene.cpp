@@ -5,6 +5,7 @@
 
 #include "content/scenes/IntroScenePanels.h"
 #include "content/scenes/SavePanel.h"
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
@@ -21,6 +22,7 @@
 #include "services/AppReviewManager.h"
 #include "services/GameManager.h"
 #include "services/PushManager.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 #include "shell/IntroScene.h"
 #include "shell/LocalizeLanguage.h"
@@ -67,6 +69,7 @@ void BuildVisitManagers(GameObject* loadingPannel, const intro::SoundPictures& p
   GameObject* soundGo = GameObject::Create("SoundMgr");
   soundGo->AddComponent<AudioSource>()->playOnAwake = false;
   auto* sound = soundGo->AddComponent<SoundMgr>();
+  soundGo->AddComponent<ActionSounds>();
   sound->_btnSound = Resources::Load<AudioClip>("SOUND/click");
   sound->_BgmSourcePref = Prefab::Make("BGM", [](Transform* parent) {
     GameObject* go = GameObject::Create("BGM", parent);
@@ -109,6 +112,7 @@ void BuildIntroScene() {
   intro::SoundPictures pictures = intro::BuildPanels(root, canvas);
   BuildSaveSlots(root, canvas);
   intro::BuildTopLayer(root, canvas);
+  BuildRewardLayer(root);
   BuildVisitManagers(canvas->m_LoadingPannel, pictures);
 }
 

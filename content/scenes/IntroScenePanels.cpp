@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
@@ -84,6 +85,7 @@ ParticleSystem* SkinBurst(RectTransform* button) {
 void BuildTitle(RectTransform* root, IntroCanvas* c) {
   RectTransform* title = Fill(root, "IntroPannel");
   Picture(title, "UI/TitleScreen");
+  BuildTitleTwinkle(title);
   RectTransform* safe = Fill(title, "SafeArea");
   safe->gameObject()->AddComponent<SafeArea>();
   RectTransform* buttons = Rect("Buttons", safe, {0, 60}, {1080, 700}, {0.5f, 0});
