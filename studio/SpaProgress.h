@@ -22,7 +22,7 @@ class Transform;
 class SpaProgress : public engine::Component {
  public:
   // Seconds of moving a painting tool after which its work counts as done.
-  static constexpr float kWorkSeconds = 1.0f;
+  static constexpr float kWorkSeconds = 0.6f;
   // The face counts as clean when at most this share of its first dirt is left on it.
   static constexpr float kCleanShare = 0.2f;
 
