@@ -13,6 +13,7 @@
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "slots/SaveLoadMgr.h"
+#include "studio/ColorButton.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ void HairColorScrollView::Start() {
     }
     go->name += std::to_string(i);
     if (locked) engine::Instantiate(lockIconPref, go->transform());
-    if (auto* img = go->GetComponent<engine::Image>()) img->sprite = _HairColor[i];
+    // A template with a choice button shows the colour on its picture, over the highlight.
+    auto* cb = go->GetComponent<ColorButton>();
+    engine::Image* swatch = cb && cb->IconImg ? cb->IconImg.get() : go->GetComponent<engine::Image>();
+    if (swatch) swatch->sprite = _HairColor[i];
     auto* button = go->GetComponent<engine::Button>();
     if (!button) button = go->AddComponent<engine::Button>();
     engine::Ref<engine::GameObject> obj(go);
@@ -120,9 +124,11 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
   if (_isLock) {
     engine::Ref<HairColorScrollView> self(this);
     engine::Ref<engine::GameObject> obj(_obj);
-    unlock.Offer([self, obj, _idx] {
-      if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
-    });
+    unlock.Offer(
+        [self, obj, _idx] {
+          if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
+        },
+        _idx >= 0 && _idx < static_cast<int>(_HairColor.size()) ? _HairColor[_idx] : nullptr);
     return;
   }
   Choose(_idx);
@@ -137,6 +143,8 @@ void HairColorScrollView::Choose(int idx) {
   if (_TargetHair)
     if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[idx];
   ActionSounds::Play(ActionSound::Choose);
+  const std::string chosen = "HairColor" + std::to_string(idx);
+  for (ColorButton* b : GetComponentsInChildren<ColorButton>(true)) b->SetSelected(b->gameObject()->name == chosen);
 }
 
 void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {

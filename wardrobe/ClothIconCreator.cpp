@@ -186,9 +186,11 @@ void ClothIconCreator::OnClickClothBtn(M cate, engine::GameObject* _obj, int _id
   if (_isLock) {
     engine::Ref<ClothIconCreator> self(this);
     engine::Ref<engine::GameObject> objRef(_obj);
-    unlock.Offer([self, cate, objRef, _idx] {
-      if (self) self->OnClick_ADV_OK_Test(cate, objRef.get(), _idx, false);
-    });
+    unlock.Offer(
+        [self, cate, objRef, _idx] {
+          if (self) self->OnClick_ADV_OK_Test(cate, objRef.get(), _idx, false);
+        },
+        selectButton && selectButton->IconImg ? selectButton->IconImg->sprite : nullptr);
     return;
   }
   Wear(cate, _idx, selectButton);

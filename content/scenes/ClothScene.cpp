@@ -69,6 +69,8 @@ std::shared_ptr<engine::Prefab> ItemTemplate(const char* name, float iconInset) 
     auto* cb = card->gameObject()->AddComponent<ColorButton>();
     cb->BGImg = highlight;
     cb->IconImg = icon;
+    cb->TickImg = Picture(Rect("ChosenTick", card, {-6, -6}, {64, 64}, {1, 1}), "UI/Moment_Tick");
+    cb->TickImg->SetEnabled(false);
     card->gameObject()->AddComponent<engine::Button>();
     return card->gameObject();
   });

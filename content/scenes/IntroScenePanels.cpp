@@ -228,7 +228,11 @@ void BuildDialogs(RectTransform* root, IntroCanvas* c) {
 
   // The rewarded-video offer: the scene that offers wires "OkButton"; "NoButton" closes it.
   Dialog offer = MakeDialog("ADVPannel", root, "UI/Popup_Frame", {880, 760}, "Unlock");
-  Picture(Rect("VideoIcon", offer.box, {0, 150}, {150, 150}), "UI/Icon_Video");
+  // What the video buys, beside the video: a child sees the item without reading.
+  RectTransform* item = Rect("ItemPicture", offer.box, {-120, 150}, {190, 190});
+  Picture(item, "UI/ItemCard");
+  Picture(Stretch("Icon", item, {14, 14}, {14, 14}), nullptr)->gameObject()->SetActive(false);
+  Picture(Rect("VideoIcon", offer.box, {120, 150}, {150, 150}), "UI/Icon_Video");
   Question(offer.box, "WatchVideo", {0, -10}, {720, 150});
   Pill("OkButton", offer.box, {-195, -235}, {350, 150}, "UI/Button_Mint", "UI/Icon_Ok", "OK");
   Bind(Pill("NoButton", offer.box, {195, -235}, {350, 150}, "UI/Button_Pink", "UI/Icon_No", "No"), c,
@@ -282,10 +286,16 @@ void BuildTopLayer(RectTransform* root, IntroCanvas* c) {
   auto* group = alertRt->gameObject()->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
-  Text* alertText = FitText(AddText(Stretch("Label", alertRt, {80, 34}, {80, 18}), 42, kRoseInk), 28);
+  Text* alertText = FitText(AddText(Stretch("Label", alertRt, {230, 34}, {60, 18}), 42, kRoseInk), 28);
   auto* alert = alertRt->gameObject()->AddComponent<MessageAlertView>();
   alert->canvasGroup = group;
   alert->text = alertText;
+  alert->icon = Picture(Rect("Icon", alertRt, {60, 8}, {140, 140}, {0, 0.5f}), "UI/Icon_Info");
+  alert->defaultIcon = alert->icon->sprite;
+  // What each notice is about, as a picture: the video still loading, an empty slot, a failure.
+  for (auto [key, sprite] : {std::pair{"LoadAd", "UI/Icon_Video"}, {"SlotEmpty", "UI/Icon_Load"},
+                             {"LoadFailed", "UI/Icon_No"}, {"SaveFailed", "UI/Icon_No"}})
+    alert->icons.emplace_back(key, Resources::Load<Sprite>(sprite));
   alertRt->gameObject()->SetActive(false);
   c->messageAlertView = alert;
 
