@@ -80,8 +80,9 @@ void BuildVisitManagers(GameObject* loadingPannel, const intro::SoundPictures& p
     return go;
   });
   sound->_settingPannel = pictures.full;
-  sound->_OnImg = Resources::Load<Sprite>("UI/Icon_SoundOn");
-  sound->_offimg = Resources::Load<Sprite>("UI/Icon_SoundOff");
+  // Both pop-ups have one layout, so one pair of pictures.
+  sound->_OnImg = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
+  sound->_offimg = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");
   sound->smallSettingPannel = pictures.small;
   sound->_smallOn = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
   sound->_smallOff = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");

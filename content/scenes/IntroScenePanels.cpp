@@ -19,6 +19,7 @@
 #include "shell/MessageAlertView.h"
 #include "shell/SafeArea.h"
 #include "shell/SceneOnlyButton.h"
+#include "shell/SoundSwitchPicture.h"
 #include "studio/MakingStairBtn.h"
 
 namespace content::intro {
@@ -28,12 +29,6 @@ using namespace engine;
 using namespace content::ui;
 
 using Op = void (IntroCanvas::*)();
-
-// The icon picture of a pill (its "Icon" child), to swap it later.
-Image* PillIcon(Button* pill) {
-  Transform* icon = pill->transform()->Find("Icon");
-  return icon ? icon->gameObject()->GetComponent<Image>() : nullptr;
-}
 
 // A round icon button with its translated caption underneath.
 Button* CaptionedIcon(const char* name, Transform* parent, Vector2 pos, float diameter, const char* art,
@@ -146,9 +141,10 @@ void BuildSkinChoice(RectTransform* root, IntroCanvas* c) {
   c->m_SkinSelectPannel = d.dimmer->gameObject();
 }
 
-// Sound, information, home and exit as captioned round buttons, and Close.
-Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
-  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 620}, "Setting");
+// The settings pop-up, the same in every scene: sound, information, home and exit as captioned round
+// buttons, and Close. The sound button's picture shows the switch whenever the pop-up opens.
+Button* BuildSettingPop(const char* name, RectTransform* root, IntroCanvas* c, GameObject*& pop) {
+  Dialog d = MakeDialog(name, root, "UI/Panel_Medium", {860, 620}, "Setting");
   struct Row {
     const char* name;
     const char* art;
@@ -168,35 +164,12 @@ Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
     // On the title there is no way home to go: the button shows dimmed there.
     if (r.op == &IntroCanvas::OnHomeBtn) b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
   }
+  auto* shown = sound->gameObject()->AddComponent<SoundSwitchPicture>();
+  shown->on = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
+  shown->off = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");
   Bind(Pill("CloseButton", d.box, {0, -190}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
        &IntroCanvas::OnClickCloseSetting);
-  c->m_SmallSettingPop = d.dimmer->gameObject();
-  return sound;
-}
-
-// The dressing room's larger pop-up: one pill per choice.
-Button* BuildFullSetting(RectTransform* root, IntroCanvas* c) {
-  Dialog d = MakeDialog("SettingPop", root, "UI/Panel_Large", {900, 1160}, "Setting");
-  struct Row {
-    const char* name;
-    const char* art;
-    const char* icon;
-    const char* key;
-    Op op;
-  };
-  const Row rows[] = {{"SoundButton", "UI/Button_Sky", "UI/Icon_SoundOn", "Sound", nullptr},
-                      {"InfoButton", "UI/Button_Lilac", "UI/Icon_Info", "Info", &IntroCanvas::OnClickAppInfo},
-                      {"HomeButton", "UI/Button_Mint", "UI/Icon_Home", "Home", &IntroCanvas::OnHomeBtn},
-                      {"ExitButton", "UI/Button_Yellow", "UI/Icon_Exit", "Exit", &IntroCanvas::OnExitBtn},
-                      {"CloseButton", "UI/Button_Pink", "UI/Icon_Close", "Close", &IntroCanvas::OnClickCloseSetting}};
-  Button* sound = nullptr;
-  for (int i = 0; i < 5; ++i) {
-    const Row& r = rows[i];
-    Button* b = Pill(r.name, d.box, {0, 330.0f - 175.0f * i}, {640, 150}, r.art, r.icon, r.key);
-    if (r.op) Bind(b, c, r.op);
-    else sound = b;
-  }
-  c->m_SettingPop = d.dimmer->gameObject();
+  pop = d.dimmer->gameObject();
   return sound;
 }
 
@@ -270,10 +243,14 @@ SoundPictures BuildPanels(RectTransform* root, IntroCanvas* c) {
   BuildStairs(root, c);
   BuildSkinChoice(root, c);
   SoundPictures pictures;
-  pictures.smallButton = BuildSmallSetting(root, c);
+  GameObject* small = nullptr;
+  GameObject* full = nullptr;
+  pictures.smallButton = BuildSettingPop("SmallSettingPop", root, c, small);
   pictures.small = pictures.smallButton->gameObject()->GetComponent<Image>();
-  pictures.fullButton = BuildFullSetting(root, c);
-  pictures.full = PillIcon(pictures.fullButton);
+  pictures.fullButton = BuildSettingPop("SettingPop", root, c, full);
+  pictures.full = pictures.fullButton->gameObject()->GetComponent<Image>();
+  c->m_SmallSettingPop = small;
+  c->m_SettingPop = full;
   BuildDialogs(root, c);
   return pictures;
 }
