@@ -10,31 +10,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "services/AppReviewManager.h"
 #include "services/GameManager.h"
-#include "shell/GameMoments.h"
 #include "shell/LocalizeManager.h"
 #include "shell/LocalizeText.h"
-#include "shell/MainSceneMgr.h"
 #include "shell/MessageAlertView.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
-#include "slots/SaveLoadMgr.h"
-#include "studio/FaceMaskChecker.h"
-#include "studio/MakingCanvas.h"
-#include "studio/MakingStairBtn.h"
-#include "studio/OHBtnChecker.h"
-#include "wardrobe/ClothCanvas.h"
-#include "wardrobe/MenuCreateor.h"
 
 namespace {
 
@@ -135,23 +124,12 @@ void IntroCanvas::OnClickSkinEff(engine::GameObject* _obj) {
 void IntroCanvas::OnClickSkinSelect() {
   try {
     OnClickSetting(false);
-    for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
-      const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
-                         dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
-      if (!layer) continue;
-      auto* raw = mask->GetComponent<engine::RawImage>();
-      auto* col = mask->GetComponent<engine::MeshCollider>();
-      if (!raw || !col) throw std::runtime_error("face layer without raw image or collider");
-      raw->SetEnabled(false);
-      col->SetEnabled(false);
-    }
     WorldMgr* world = WorldMgr::GetInst();
     if (!world) throw std::runtime_error("no WorldMgr");
     world->SelectedNoluSkin = tempSkinNumber;
     SetActive(m_SkinSelectPannel, false);
-    MainSceneMgr* main = MainSceneMgr::GetInst();
-    if (!main) throw std::runtime_error("no MainSceneMgr");
-    main->OnWorldCanvasCalled();
+    if (onSkinChosen.listenerCount() == 0) throw std::runtime_error("no studio takes the skin");
+    onSkinChosen.Invoke();
     _checkMakingScene = true;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Skin select failed: ") + e.what());
@@ -211,55 +189,16 @@ void IntroCanvas::OnClickAppInfo_Exit() {
 
 void IntroCanvas::OnClickSaveBtn() {
   Click();
-  if (InClothScene()) {
-    if (auto* cloth = engine::FindObjectOfType<ClothCanvas>(true); cloth && cloth->_SLIcon) {
-      TweenMgr::DoPopupOpen(1, 0, 0.3f, cloth->_SLIcon->transform());
-      if (auto* ps = cloth->_SLIcon->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Stop();
-    }
-    GameMoments::OutfitDone.Invoke();
-  }
   SetActive(m_SettingBtn, false);
   SetActive(m_SettingPop, false);
   SetActive(m_SaveLoadPannel, true);
   PopOpen(m_SaveLoadPannel, 0.6f, 1, 0.3f);
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->OnClickSLPannel();
-}
-
-void IntroCanvas::RestoreStairImages() {
-  if (_MakingStairImgs.empty() && m_MakingStairPannel) {
-    if (auto* stairs = m_MakingStairPannel->GetComponentInChildren<MakingStairBtn>(true))
-      for (auto& img : stairs->GetMyBtn()) _MakingStairImgs.push_back(img);
-  }
-  for (auto& img : _MakingStairImgs)
-    if (img) img->SetEnabled(true);
+  onSavePanelOpened.Invoke();
 }
 
 void IntroCanvas::OnClickExitBtn_SL() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffOptionPannel(false);
-  const std::string& scene = engine::SceneManager::activeSceneName();
-  if (scene == "MainScene") {
-    RestoreStairImages();
-    if (_ohbtn) {
-      if (auto* making = engine::FindObjectOfType<MakingCanvas>(true)) making->OnOffBtn();
-      _ohbtn->gameObject()->SetActive(true);
-    }
-  } else if (scene == "ClothScene") {
-    if (auto* cloth = engine::FindObjectOfType<ClothCanvas>(true); cloth && cloth->_SLIcon) {
-      TweenMgr::DoPopupOpen(0, 1, 0.3f, cloth->_SLIcon->transform());
-      if (auto* ps = cloth->_SLIcon->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play();
-    }
-    RestoreStairImages();
-    if (_checker) {
-      MenuCreateor* menu = engine::FindObjectOfType<MenuCreateor>(true);
-      if (menu && menu->_OHBtn) menu->_OHBtn->gameObject()->SetActive(true);
-      if (_checker2) {
-        _checker = _checker2 = false;
-      } else {
-        if (menu) menu->OnClickOHBtn();
-        _checker = false;
-      }
-    }
-  }
+  onSavePanelClosed.Invoke();
   Click();
   SetActive(m_SettingBtn, true);
   SetActive(m_SaveLoadPannel, false);
@@ -318,8 +257,6 @@ void IntroCanvas::ShowLocalizedAlert(const char* key, const std::string& fallbac
   if (messageAlertView) messageAlertView->Show(text, key);
 }
 
-void IntroCanvas::SetOhBtnObj(OHBtnChecker* _obj) { _ohbtn = _obj; }
-
 void IntroCanvas::OnLoadedBanner(bool isShow) {
   float height = 0;
   if (isShow) {
@@ -335,7 +272,7 @@ void IntroCanvas::OnLoadedBanner(bool isShow) {
 void IntroCanvas::ResetIntro() {
   if (AdsManager* ads = AdsManager::Instance) ads->DestroyBanner();
   if (WorldMgr* world = WorldMgr::GetInst()) engine::Destroy(world->gameObject());
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) engine::Destroy(slots->gameObject());
+  onGoingHome.Invoke();
   if (SoundMgr* sound = SoundMgr::GetInst()) {
     if (sound->_BgmSource) engine::Destroy(sound->_BgmSource->gameObject());
     engine::Destroy(sound->gameObject());

@@ -18,7 +18,6 @@ class RectTransform;
 }  // namespace engine
 class LocalizeText;
 class MessageAlertView;
-class OHBtnChecker;
 
 class IntroCanvas : public engine::Component {
  public:
@@ -54,10 +53,13 @@ class IntroCanvas : public engine::Component {
   engine::Ref<engine::RectTransform> bannerCanvasRoot;
   std::vector<engine::Ref<engine::RectTransform>> bannerChangeTransforms;
   int tempSkinNumber = 0;
-  std::vector<engine::Ref<engine::Image>> _MakingStairImgs;
-  engine::Ref<OHBtnChecker> _ohbtn;
-  bool _checker = false;
-  bool _checker2 = false;
+
+  // What the scenes above do at the front end's moments; the studio, the slot manager and the
+  // scene builders listen, the front end knows none of them.
+  engine::Event<> onSkinChosen;        // SelectedNoluSkin is set; the studio puts it on the doll
+  engine::Event<> onSavePanelOpened;   // the save panel has come up
+  engine::Event<> onSavePanelClosed;   // the save panel has gone
+  engine::Event<> onGoingHome;         // the visit ends: its long-lived objects go now
 
   // Button handlers; each plays the click first unless noted.
   void OnClickStart();
@@ -90,9 +92,6 @@ class IntroCanvas : public engine::Component {
   void ShowMessageAlert(const std::string& message);
   // The notice of a translation key, or `fallback` when the table has no text for it.
   void ShowLocalizedAlert(const char* key, const std::string& fallback);
-  void SetOhBtnObj(OHBtnChecker* _obj);
-  void SetSLChecker(bool _isLoaded) { _checker = _isLoaded; }
-  void SetChecker2(bool _check) { _checker2 = _check; }
   bool GetCheckMakingScene() const { return _checkMakingScene; }
   // Moves the listed rectangles' top edge below the banner, or back to 0.
   void OnLoadedBanner(bool isShow);
@@ -109,7 +108,6 @@ class IntroCanvas : public engine::Component {
  private:
   void PopOpen(engine::GameObject* box, float from, float to, float seconds);
   void BindToMainCamera();
-  void RestoreStairImages();
   void CloseReviewRequest();
 
   bool _starting = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The doll's state carried from scene to scene: skin number, return flags, the studio's stage
+// The doll's state carried from scene to scene: the design, return flags, the studio's stage
 // counts, the painted layers handed to the dressing room, wardrobe ownership and the loading panel.
 #include <memory>
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Singleton.h"
+#include "shell/Design.h"
 #include "shell/MakingMgr.h"
 #include "shell/Vocabulary.h"
 
@@ -19,17 +20,20 @@ class IntroCanvas;
 
 class WorldMgr : public engine::Component {
  public:
-  int SelectedNoluSkin = 0;
+  // The doll being designed; SelectedNoluSkin is its skin under the name the scenes know.
+  Design design;
+  int& SelectedNoluSkin = design.skin;
   bool _checkPrevScene = false;
   int _maxToolIdx = 0;
   bool _checkLoadMainScene = false;
   int _MainSceneIdx = 0;
   engine::Ref<IntroCanvas> _introCv;
 
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Cheek;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Eyebrow;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Shadow;
-  std::shared_ptr<engine::Texture2D> _MaskTarget_Lipsitck;
+  // The design's make-up layers under the names the scenes know.
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Cheek = design.makeup[Design::Cheek];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Eyebrow = design.makeup[Design::Eyebrow];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Shadow = design.makeup[Design::Shadow];
+  std::shared_ptr<engine::Texture2D>& _MaskTarget_Lipsitck = design.makeup[Design::Lipstick];
   std::shared_ptr<engine::Sprite> _HairTarget;
   std::shared_ptr<engine::Sprite> _EyeTarget;
 

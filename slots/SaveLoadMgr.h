@@ -17,10 +17,13 @@ class GameObject;
 class Image;
 class Prefab;
 class RectTransform;
+class Button;
 class Text;
 class Texture2D;
 }  // namespace engine
 class IntroCanvas;
+class OHBtnChecker;
+class SlotConfirm;
 namespace slotstore {
 class SlotTransaction;
 }
@@ -31,12 +34,6 @@ class SaveLoadMgr : public engine::Component {
   bool _checkSceneLoaded = false;
   bool _isEqualSceneLoad = false;
 
-  // The design being worked on; other scenes write these as the player chooses.
-  int _SkinIdx = 0;
-  int _eyeIdx = 0;
-  int _hairIdx = 0;
-  int _BGIdx = 0;
-
   // Selected slot (1-based) and page on show (1-based).
   int _SaveIdx = 1;
   int _slotIdx = 1;
@@ -45,6 +42,11 @@ class SaveLoadMgr : public engine::Component {
 
   // Panel content, set by the save panel's builder.
   engine::Ref<engine::Text> _idxMainTxt;
+  // The paging arrows; each is disabled where it has nowhere to go.
+  engine::Ref<engine::Button> _PrevArrow;
+  engine::Ref<engine::Button> _NextArrow;
+  // Asks before a saved design is deleted or saved over.
+  engine::Ref<SlotConfirm> _confirm;
   std::shared_ptr<engine::Prefab> _SlotPref;
   std::vector<engine::Ref<engine::GameObject>> _Slots;
   engine::Ref<engine::GameObject> _saveLoadPannel;
@@ -53,6 +55,11 @@ class SaveLoadMgr : public engine::Component {
   engine::Ref<engine::GameObject> _SelectSkingPannel;
   engine::Ref<IntroCanvas> _introcanvas;
   std::vector<engine::Ref<engine::Image>> _MakingStairImgs;
+  // What the panel's opening put away: the studio's side-view toggle, and in the dressing room
+  // whether the toggle was hidden (_checker) and whether the side panel was closed already (_checker2).
+  engine::Ref<OHBtnChecker> _ohbtn;
+  bool _checker = false;
+  bool _checker2 = false;
   std::vector<engine::Ref<engine::GameObject>> _SlidePan;
 
   // The registered instance; logs "SaveLoadmgr is Null" and answers null when there is none.
@@ -62,13 +69,16 @@ class SaveLoadMgr : public engine::Component {
   void SaveXml(int _SceneIdx);
   engine::Routine CaptureScreenshotAsTexture();
   void ReSetUp();
-  void SettingInfo_Skin(int _idx) { _SkinIdx = _idx; }
-  void SettingInfo_eye(int _idx) { _eyeIdx = _idx; }
-  void SettingInfo_hair(int _idx) { _hairIdx = _idx; }
-  void SettingInfo_BG(int _idx) { _BGIdx = _idx; }
+  // Setters of the design's numbers for interface controls (the design lives in WorldMgr).
+  void SettingInfo_Skin(int _idx);
+  void SettingInfo_eye(int _idx);
+  void SettingInfo_hair(int _idx);
+  void SettingInfo_BG(int _idx);
 
   // Browser.
   void OnClickSLPannel();
+  // The panel has closed: the scene's controls come back as they were.
+  void OnCloseSLPannel();
   void SettingInit();
   void OnClickSlot(int _idx, int _idxOrigin);
   void NextBtn_idx();
@@ -93,10 +103,18 @@ class SaveLoadMgr : public engine::Component {
 
  private:
   IntroCanvas* Canvas();
+  void SaveNow();
+  void DeleteNow(int slot);
+  // Asks first when the slot holds a design (and there is a question to ask); else acts at once.
+  void AfterAsking(int slot, bool deleting, void (SaveLoadMgr::*act)(int));
+  void SaveInto(int slot);
   void FailSave(bool afterSlide);
   void SlideBack();
   void RewireSlot(int position);
   void Page(int delta);
+  void PutSceneControlsAway();
+  void ShowStageButtons(bool on);
+  void RefreshArrows();
   std::shared_ptr<engine::Texture2D> LoadThumb(int slot);
   void ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex);
   // The thumbnail of the slot card at a page position; null when there is none.

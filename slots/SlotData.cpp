@@ -1,13 +1,5 @@
 #include "slots/SlotData.h"
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/Texture2D.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
-
 std::string SlotData::ToJson() const { return engine::ToJson(*this); }
 
 bool SlotData::FromJson(const std::string& text, SlotData& out, std::string* why) {
@@ -18,19 +10,4 @@ bool SlotData::FromJson(const std::string& text, SlotData& out, std::string* why
   }
   out = std::move(r.value());
   return true;
-}
-
-void SlotController::SelectSlot(bool isSelected) {
-  if (engine::Image* frame = imgSelectBg.get()) frame->gameObject()->SetActive(isSelected);
-}
-
-void SLPannel::OnEnable() {
-  _slots.clear();
-  for (engine::Button* button : GetComponentsInChildren<engine::Button>(true)) {
-    _slots.push_back(button);
-    auto* raw = button->GetComponentInChildren<engine::RawImage>(true);
-    auto* label = button->GetComponentInChildren<engine::Text>(true);
-    if (!raw || !label) continue;
-    raw->texture = engine::Resources::Load<engine::Texture2D>("SaveSlotIdx" + label->text);
-  }
 }

@@ -1,18 +1,10 @@
 #pragma once
-// The saved design (one JSON line under the slot's key), its wardrobe entries, the slot button's
-// selection frame, the static slot-picture panel and the two markers the save looks for.
+// The saved design: one JSON line under the slot's key, and its wardrobe entries.
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/storage/Json.h"
 #include "shell/Vocabulary.h"
-
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
 
 // One wardrobe slot of a saved design.
 struct ClothData {
@@ -40,22 +32,3 @@ struct SlotData {
   // when the text is not a record.
   static bool FromJson(const std::string& text, SlotData& out, std::string* why = nullptr);
 };
-
-// The selection frame of a slot button.
-class SlotController : public engine::Component {
- public:
-  engine::Ref<engine::Image> imgSelectBg;
-  void SelectSlot(bool isSelected);
-};
-
-// A panel of slot buttons showing the bundled "SaveSlotIdx<label>" pictures.
-class SLPannel : public engine::Component {
- public:
-  std::vector<engine::Ref<engine::Button>> _slots;
-  void OnEnable() override;
-};
-
-// Marks the doll root whose images the save and the loader read.
-class SkinChecker : public engine::Component {};
-// Marks the interface panels that slide away while the thumbnail is taken.
-class SlidePannel : public engine::Component {};

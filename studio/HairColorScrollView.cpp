@@ -12,7 +12,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
 
 namespace {
@@ -135,7 +135,7 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
 }
 
 void HairColorScrollView::Choose(int idx) {
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_hairIdx = idx;
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.hair = idx;
   if (idx < 0 || idx >= static_cast<int>(_Hair.size())) {
     engine::Log::Warning("HairColorScrollView: no hair picture for this colour");
     return;

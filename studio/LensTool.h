@@ -99,7 +99,17 @@ class LensTool : public engine::Component {
   Pinxel::Pinxel* LayerOf(CATEGORY cate) const;
 
  private:
-  struct Stroke;
+  // What tells the four stroke tools apart.
+  struct Stroke {
+    Pinxel::Pinxel* layer = nullptr;
+    std::shared_ptr<engine::Prefab> brushPref;
+    engine::Ref<engine::GameObject>* brush = nullptr;
+    Sprites* patterns = nullptr;
+    std::vector<engine::Ref<ColorButton>>* buttons = nullptr;
+    bool particles = true;    // the cheek brush has none
+    bool keepBrush = false;   // the cheek brush is hidden and reused
+    bool eyeDuring = false;   // eye shadow: the doll's eye changes during the stroke
+  };
   Stroke StrokeOf(CATEGORY cate);
   Sprites* ButtonPicturesOf(CATEGORY cate);
   const std::string& TagOf(CATEGORY cate) const;

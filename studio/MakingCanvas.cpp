@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "paint/Pinxel.h"
 #include "services/AdsManager.h"
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
@@ -257,10 +257,11 @@ void MakingCanvas::OnPointerDrag(engine::RectTransform* _target) {
 
 void MakingCanvas::OnPointerUp(engine::RectTransform* _target) {
   SpaProgress::ToolReleased(_toolselector, _target);
-  // Only an icon that is up shrinks: a press that showed none leaves no stale picture to flash.
-  if (_NowStatIcon && _NowStatIcon->transform()->localScale().x > 0) {
+  // The press's pop-up is called off even when a tap ends it before it has grown: left running it
+  // would put the badge up for good. Only an icon that is up shrinks, so none flashes.
+  if (_NowStatIcon) {
     engine::Tweens::Kill(_NowStatIcon->transform());
-    TweenMgr::DoPopupOpen(1, 0, kIconSeconds, _NowStatIcon->transform());
+    if (_NowStatIcon->transform()->localScale().x > 0) TweenMgr::DoPopupOpen(1, 0, kIconSeconds, _NowStatIcon->transform());
   }
   if (_paint) _paint->drawEnabled = false;
   if (_creampaint) _creampaint->drawEnabled = false;

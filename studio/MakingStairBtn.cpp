@@ -27,6 +27,11 @@ void MakingStairBtn::ShowButton(int i, bool on) {
   if (i < static_cast<int>(_myBtn.size()) && _myBtn[i]) _myBtn[i]->gameObject()->SetActive(on);
 }
 
+DressingRoomStage* MakingStairBtn::DressingRoom() {
+  if (!_dressingRoom) engine::Log::Warning("MakingStairBtn: the dressing room bound no stage buttons");
+  return _dressingRoom.get();
+}
+
 SwapToolBoard* MakingStairBtn::Board() {
   if (!_board) _board = engine::FindObjectOfType<SwapToolBoard>(true);
   return _board.get();
@@ -39,7 +44,7 @@ void MakingStairBtn::Next_Btn() {
   if (!world || !world->_checkPrevScene) PlayClick();
 
   if (InDressingRoom()) {
-    NextInDressingRoom();
+    if (DressingRoomStage* room = DressingRoom()) room->Next(*this);
     return;
   }
   ShowButton(1, true);
@@ -62,7 +67,22 @@ void MakingStairBtn::Prev_Btn() {
     }
     return;
   }
-  PrevInDressingRoom();
+  if (DressingRoomStage* room = DressingRoom()) room->Prev(*this);
+}
+
+void MakingStairBtn::FirstSetting_BG() {
+  if (DressingRoomStage* room = DressingRoom()) room->FirstSetting_BG(*this);
+}
+
+void MakingStairBtn::SetSideBar(engine::GameObject* _obj) {
+  if (DressingRoomStage* room = DressingRoom()) room->SetSideBar(*this, _obj);
+}
+
+void MakingStairBtn::BGBtnOnclick(int _idx) {
+  PlayClick();
+  if (_idx < 0 || _idx >= static_cast<int>(_BG_sp.size())) return;
+  if (_BGImg) _BGImg->sprite = _BG_sp[_idx];
+  if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = _idx;
 }
 
 void MakingStairBtn::LoadMainScene() {

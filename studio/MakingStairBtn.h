@@ -1,6 +1,7 @@
 #pragma once
 // The stage buttons on the front-end canvas's stair panel: page the tool board in the studio; in the
-// dressing room open and close the background stage and return to the studio.
+// dressing room open and close the background stage (the dressing room's part, which its scene
+// binds) and return to the studio.
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,17 @@ class SwapToolBoard;
 class SideBarAnimator;
 class DownToolBar_Checker;
 class OHBtnChecker;
+class MakingStairBtn;
+
+// What the stage buttons do in the dressing room; the dressing room supplies it.
+class DressingRoomStage {
+ public:
+  virtual ~DressingRoomStage() = default;
+  virtual void Next(MakingStairBtn& stairs) = 0;
+  virtual void Prev(MakingStairBtn& stairs) = 0;
+  virtual void FirstSetting_BG(MakingStairBtn& stairs) = 0;
+  virtual void SetSideBar(MakingStairBtn& stairs, engine::GameObject* panel) = 0;
+};
 
 class MakingStairBtn : public engine::Component {
  public:
@@ -34,6 +46,7 @@ class MakingStairBtn : public engine::Component {
   engine::Ref<engine::RectTransform> _CompleteBtn;
   std::vector<engine::Ref<engine::Image>> _myBtn;  // [0] previous, [1] next
   engine::Ref<OHBtnChecker> _ohb;
+  std::shared_ptr<DressingRoomStage> _dressingRoom;  // bound by the dressing room's scene
 
   void Next_Btn();
   void Prev_Btn();
@@ -46,11 +59,12 @@ class MakingStairBtn : public engine::Component {
   void SetSideBar(engine::GameObject* _obj);
   void SetOHBtn(engine::GameObject* _obj);
 
- private:
+  // For the dressing room's part.
   void ShowButton(int i, bool on);
-  SwapToolBoard* Board();
-  SideBarAnimator* SideBar();
-  void NextInDressingRoom();
-  void PrevInDressingRoom();
+  // Loading panel, return flag, and "MainScene" 1 s later.
   void ReturnToStudio();
+
+ private:
+  SwapToolBoard* Board();
+  DressingRoomStage* DressingRoom();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,8 @@ void SwapToolBoard::ApplyStageChange(int from, int to) {
     if (_cucumbles) _cucumbles->SetActive(false);
     SetBackground(1);
   } else if (from == 3 && to == 2) {
+    // Back at the spa the make-up starts again; between the make-up boards it is kept.
+    WipeMakeup();
     SetLayerLive(_paint_dirty, true);
     SetBackground(0);
     if (_pimples) _pimples->SetActive(true);
@@ -146,14 +149,17 @@ void SwapToolBoard::ApplyStageChange(int from, int to) {
     SetActive(_noluPrevHair, true);
     SetActive(_NewHair, false);
     SetActive(_InnerWear, false);
-    WipeLayer(_paint_dirty_Cheek, _tex);
-    WipeLayer(_paint_dirty_Eyebrow, _tex2);
-    WipeLayer(_paint_dirty_Lipstick, _tex3);
-    WipeLayer(_paint_dirty_Shadow, _tex4);
-    for (Pinxel::Pinxel* layer : MakeupLayers()) SetLayerLive(layer, false);
   } else if (from == 2 && to == 1) {
     if (_OHBtn) _OHBtn->SetActive(false);
   }
+}
+
+void SwapToolBoard::WipeMakeup() {
+  WipeLayer(_paint_dirty_Cheek, _tex);
+  WipeLayer(_paint_dirty_Eyebrow, _tex2);
+  WipeLayer(_paint_dirty_Lipstick, _tex3);
+  WipeLayer(_paint_dirty_Shadow, _tex4);
+  for (Pinxel::Pinxel* layer : MakeupLayers()) SetLayerLive(layer, false);
 }
 
 std::array<Pinxel::Pinxel*, 4> SwapToolBoard::MakeupLayers() const {
@@ -168,7 +174,18 @@ void SwapToolBoard::Slide(int i, float x) {
   TweenMgr::DoLocalMoveX(x, kSlideSeconds, board);
 }
 
+bool SwapToolBoard::Sliding() const {
+  // Calls within the frame that started the slide are a replay and all count.
+  return engine::Time::frameCount() != _slideFrame && engine::Time::time() < _slideUntil;
+}
+
+void SwapToolBoard::StartSlide() {
+  _slideFrame = engine::Time::frameCount();
+  _slideUntil = engine::Time::time() + kSlideSeconds;
+}
+
 void SwapToolBoard::SwapNext() {
+  if (Sliding()) return;  // one step per slide: a tap during it would skip a board
   if (_nowidx < _MinDix || _nowidx > _MaxIdx) {
     engine::Log::Error("SwapToolBoard: stage " + std::to_string(_nowidx) + " is outside the boards");
     _nowidx = _nowidx < _MinDix ? _MinDix : _MaxIdx;
@@ -182,6 +199,7 @@ void SwapToolBoard::SwapNext() {
   TakeOffCucumbles();
   engine::Log::Info("Swap Tool Board Test");
   ApplyStageChange(_nowidx, _nowidx + 1);
+  StartSlide();
   Slide(_nowidx, -kOutOfView);
   Slide(_nowidx + 1, 0);
   ActionSounds::Play(ActionSound::BoardSlide);
@@ -190,11 +208,12 @@ void SwapToolBoard::SwapNext() {
 }
 
 void SwapToolBoard::SwapPrev() {
-  if (_nowidx <= _MinDix) return;
+  if (_nowidx <= _MinDix || Sliding()) return;
   if (_nowidx > _MaxIdx) _nowidx = _MaxIdx;
   CloseSideView();
   TakeOffCucumbles();
   ApplyStageChange(_nowidx, _nowidx - 1);
+  StartSlide();
   Slide(_nowidx, kOutOfView);
   Slide(_nowidx - 1, 0);
   ActionSounds::Play(ActionSound::BoardSlide);

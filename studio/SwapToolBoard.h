@@ -2,6 +2,7 @@
 // The six tool boards of the studio: slides between them, applies the stage changes to the doll and,
 // past the last stage, hands the finished face to the cross-scene state and opens the dressing room.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,13 @@ class SwapToolBoard : public engine::Component {
   void TakeOffCucumbles();
   void SetBackground(int i);
   void ApplyStageChange(int from, int to);
+  void WipeMakeup();
   std::array<Pinxel::Pinxel*, 4> MakeupLayers() const;
   void Slide(int i, float x);
   void HandOver();
+  bool Sliding() const;
+  void StartSlide();
+
+  std::int64_t _slideFrame = -1;
+  float _slideUntil = 0;
 };

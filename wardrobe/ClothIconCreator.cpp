@@ -20,7 +20,7 @@
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/LoadHandOver.h"
 #include "wardrobe/WearingRules.h"
 
 namespace {
@@ -86,10 +86,7 @@ void ClothIconCreator::Init2() {
 void ClothIconCreator::SetOffLoadPannel() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffLoadPannel(false);
   GameMoments::DressingRoomEntered.Invoke();
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst(); slots && slots->_checkSceneLoaded) {
-    slots->SetCheckSceneLoad(false);
-    slots->LoadData();
-  }
+  LoadHandOver::Resume(false);
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
@@ -223,7 +220,7 @@ bool ClothIconCreator::Wear(M cate, int idx, ColorButton* button) {
   const int slot = SlotOf(cate);
   if (sprite && slot < static_cast<int>(_Targets.size()) && _Targets[slot]) _Targets[slot]->sprite = sprite;
   if (cate == M::CLOTHBACKGROUND)
-    if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_BGIdx = idx;
+    if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = idx;
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
 #include "wardrobe/MenuCreateor.h"
-#include "slots/SlidePannel.h"
+#include "shell/SlidePannel.h"
 
 namespace {
 

@@ -30,9 +30,10 @@
 #include "wardrobe/ClothIconCreator.h"
 #include "wardrobe/CompleteBtn_Checker.h"
 #include "wardrobe/DollFraming.h"
+#include "wardrobe/DressingRoomStages.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
-#include "slots/SlidePannel.h"
+#include "shell/SlidePannel.h"
 
 namespace content {
 
@@ -302,8 +303,10 @@ void BuildClothScene() {
 
   // The stage buttons live on the front-end canvas; the dressing room lends them its background
   // button for their background stage.
-  if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true); stairs && !stairs->_BGPref_Btn)
-    stairs->_BGPref_Btn = BackgroundStageTemplate();
+  if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true)) {
+    if (!stairs->_BGPref_Btn) stairs->_BGPref_Btn = BackgroundStageTemplate();
+    if (!stairs->_dressingRoom) stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
+  }
 
   clothCanvas->_CompleteBtn = completeRt;
   clothCanvas->_SLIcon = hint->gameObject();

@@ -15,7 +15,7 @@
 #include "shell/GirlHolder.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothBG_Checker.h"
-#include "slots/SkinChecker.h"
+#include "shell/SkinChecker.h"
 
 namespace content::cloth {
 

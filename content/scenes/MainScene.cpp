@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/Pinxel.h"
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 #include "shell/ResolutionFix.h"
 #include "studio/CucumbleTool.h"
 #include "studio/HolderIdx.h"

@@ -12,6 +12,8 @@
 #include "shell/IntroCanvas.h"
 #include "shell/SceneOnlyButton.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotPanel.h"
+#include "slots/SlotConfirm.h"
 #include "slots/SlotData.h"
 
 namespace content {
@@ -61,6 +63,28 @@ void RaiseIconAboveLabel(Button* pill) {
   }
 }
 
+// The question over the save panel: the doll in her card, the bin or the save sign on its corner,
+// and under it a big tick and a big cross. No words: a child who cannot read still knows.
+SlotConfirm* BuildSlotConfirm(RectTransform* canvas) {
+  ui::Dialog d = ui::MakeDialog("SlotConfirmPannel", canvas, "UI/Popup_Frame", {820, 1100}, nullptr, {0, 0});
+  auto* confirm = d.dimmer->gameObject()->AddComponent<SlotConfirm>();
+  confirm->_box = d.box->gameObject();
+  RectTransform* card = ui::Rect("Card", d.box, {0, 150}, {300, 520});
+  ui::Picture(card, "UI/SlotFrame");
+  RectTransform* thumb = ui::Stretch("Thumbnail", card, {24, 76}, {24, 24});
+  confirm->_thumb = ui::AddRawImage(thumb, nullptr);
+  confirm->_thumb->raycastTarget = false;
+  RectTransform* badge = ui::Rect("Action", card, {-10, -10}, {150, 150}, {1, 1});
+  badge->SetPivot({0.5f, 0.5f});
+  confirm->_actionIcon = ui::Picture(badge, "UI/Icon_Delete");
+  confirm->_deleteIcon = ui::LoadSprite("UI/Icon_Delete", "SlotConfirm");
+  confirm->_saveIcon = ui::LoadSprite("UI/Icon_Save", "SlotConfirm");
+  Ref<SlotConfirm> ref(confirm);
+  ui::Bind(ui::IconButton("YesButton", d.box, {-170, -330}, 230, "UI/Icon_Ok"), ref, &SlotConfirm::OnClickYes);
+  ui::Bind(ui::IconButton("NoButton", d.box, {170, -330}, 230, "UI/Icon_No"), ref, &SlotConfirm::OnClickNo);
+  return confirm;
+}
+
 }  // namespace
 
 SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
@@ -86,8 +110,10 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   ui::Picture(page, "UI/PageLabel");
   mgr->_idxMainTxt = ui::AddText(ui::Stretch("Page", page), 46, ui::kInk);
   mgr->_idxMainTxt->text = "1";
-  ui::Bind(ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left"), ref, &SaveLoadMgr::PrevBtn_idx);
-  ui::Bind(ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right"), ref, &SaveLoadMgr::NextBtn_idx);
+  mgr->_PrevArrow = ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left");
+  mgr->_NextArrow = ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right");
+  ui::Bind(mgr->_PrevArrow.get(), ref, &SaveLoadMgr::PrevBtn_idx);
+  ui::Bind(mgr->_NextArrow.get(), ref, &SaveLoadMgr::NextBtn_idx);
 
   // Save, open and delete.
   struct Control {
@@ -114,6 +140,14 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
 
   Button* close = ui::IconButton("CloseButton", d.box, {400, 480}, 110, "UI/Icon_Close");
   if (intro) ui::Bind(close, Ref<IntroCanvas>(intro), &IntroCanvas::OnClickExitBtn_SL);
+  mgr->_confirm = BuildSlotConfirm(canvas);
+  if (intro) {
+    ui::Bind(intro->onSavePanelOpened, ref, &SaveLoadMgr::OnClickSLPannel);
+    ui::Bind(intro->onSavePanelClosed, ref, &SaveLoadMgr::OnCloseSLPannel);
+    intro->onGoingHome.AddPersistentListener([ref] {
+      if (ref) engine::Destroy(ref->gameObject());
+    });
+  }
   return mgr;
 }
 

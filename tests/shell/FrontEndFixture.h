@@ -30,7 +30,7 @@
 #include "shell/IntroCanvas.h"
 #include "shell/LocalizeManager.h"
 #include "shell/LocalizeText.h"
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/WorldMgr.h"
@@ -92,6 +92,11 @@ inline void BuildTitle() {
 
   RectTransform* root = RectTransform::Create("IntroCanvas");
   auto* c = root->gameObject()->AddComponent<IntroCanvas>();
+  // The slot manager goes home with the visit, as the save panel's builder binds it.
+  Ref<GameObject> slotsRef(slots);
+  c->onGoingHome.AddPersistentListener([slotsRef] {
+    if (slotsRef) Destroy(slotsRef.get());
+  });
   c->bannerCanvasRoot = root;
   c->m_IntroPannel = Ui("IntroPannel", root);
   c->m_SettingPannel = Ui("SettingPannel", root, false);

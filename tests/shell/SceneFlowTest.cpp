@@ -219,6 +219,11 @@ TEST_F(SceneFlowTest, HomeFromTheStudioBringsAFreshTitleAndKeepsTheManagers) {
   AdsManager* ads = AdsManager::Instance;
   MakingMgr* making = MakingMgr::GetInst();
   oldWorld->SelectedNoluSkin = 3;
+  oldWorld->design.hair = 4;
+  oldWorld->design.background = 2;
+  oldWorld->_MaskTarget_Cheek = std::make_shared<Texture2D>(4, 4);
+  EXPECT_EQ(oldWorld->design.skin, 3);  // one design, under the names the scenes know
+  EXPECT_EQ(oldWorld->design.makeup[Design::Cheek], oldWorld->_MaskTarget_Cheek);
   const int bannersGone = sdk::Services::Count(sdk::Api::BannerDestroy);
 
   oldCanvas->OnHomeBtn();
@@ -235,6 +240,7 @@ TEST_F(SceneFlowTest, HomeFromTheStudioBringsAFreshTitleAndKeepsTheManagers) {
   EXPECT_NE(SaveLoadMgr::GetInst(), nullptr);
   ASSERT_NE(WorldMgr::GetInst(), nullptr);
   EXPECT_EQ(WorldMgr::GetInst()->SelectedNoluSkin, 0);
+  EXPECT_EQ(WorldMgr::GetInst()->design, Design{});  // a new doll starts from nothing of the last
   ASSERT_NE(SoundMgr::GetInst(), nullptr);
   EXPECT_TRUE(SoundMgr::GetInst()->_BgmSource);
   EXPECT_EQ(FindObjectsOfType<IntroCanvas>(true).size(), 1u);

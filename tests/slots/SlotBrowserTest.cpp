@@ -7,12 +7,17 @@ namespace slotstest {
 namespace {
 
 TEST_F(SlotsTest, OpeningShowsPageOneWithSlotOneSelected) {
+  Occupy(2);
+  LogCapture log;
   Mgr()->OnClickSLPannel();
+  // An empty slot's missing thumbnail is no fault.
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Not Found Screen Shot"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "Not Found Screen Shot"));
   ASSERT_EQ(Mgr()->_Slots.size(), 3u);
   EXPECT_EQ(Label(0) + Label(1) + Label(2), "123");
   EXPECT_EQ(Mgr()->_idxMainTxt->text, "1");
   EXPECT_EQ(FramePosition(), 0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Thumb(i), Mgr()->_TransImg);
+  for (int i : {0, 2}) EXPECT_EQ(Thumb(i), Mgr()->_TransImg);
   // The slots are made once; a second opening reuses them and goes back to page 1.
   Mgr()->NextBtn_idx();
   Mgr()->OnClickSLPannel();
@@ -22,6 +27,7 @@ TEST_F(SlotsTest, OpeningShowsPageOneWithSlotOneSelected) {
 }
 
 TEST_F(SlotsTest, PagingMovesLabelsButNotTheSelection) {
+  Occupy(8);
   Mgr()->OnClickSLPannel();
   Mgr()->NextBtn_idx();
   Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();  // slot 5
@@ -41,6 +47,7 @@ TEST_F(SlotsTest, PagingMovesLabelsButNotTheSelection) {
 }
 
 TEST_F(SlotsTest, ALabelPastTheIntRangeNamesNoSlot) {
+  Occupy(4);
   Mgr()->OnClickSLPannel();
   Mgr()->_Slots[0]->GetComponentInChildren<Text>(true)->text = "2147483646";
   LogCapture log;
@@ -68,6 +75,7 @@ TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
   Mgr()->NextBtn_idx();
   Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_FALSE(PlayerPrefs::HasKey("5"));
   for (const char* stem : {"Cheek", "Eyebrow", "LipStick", "Shadow", "ScreenIdx"}) EXPECT_FALSE(FileExists(File(stem, 5))) << stem;
   EXPECT_TRUE(FileExists(File("Making", 5)));
@@ -76,6 +84,7 @@ TEST_F(SlotsTest, DeleteRemovesFilesAndKeyAndShowsThePlaceholder) {
   LogCapture log;
   Mgr()->_SaveIdx = 8;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_FALSE(Log::Contains("Not Found Delete File"));
 }
 
@@ -87,6 +96,7 @@ TEST_F(SlotsTest, DeleteStopsAtTheFirstFileThatCannotGo) {
   LogCapture log;
   Mgr()->_SaveIdx = 1;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_TRUE(Log::Contains("Not Found Delete File"));
   EXPECT_FALSE(FileExists(File("Cheek", 1)));
   EXPECT_FALSE(FileExists(File("Eyebrow", 1)));
@@ -103,6 +113,7 @@ TEST_F(SlotsTest, DeleteWithoutTheFolderStopsBeforeTheKey) {
   std::filesystem::remove_all(slotstore::Folder());
   LogCapture log;
   Mgr()->OnClickDeleteBtn();
+  Yes();
   EXPECT_TRUE(Log::Contains("Not Found Delete File"));
   EXPECT_TRUE(PlayerPrefs::HasKey("1"));
 }
@@ -162,6 +173,93 @@ TEST_F(SlotsTest, SlotPicturePanelShowsBundledPictures) {
   ASSERT_TRUE(raws[0]->texture);
   EXPECT_EQ(raws[0]->texture->width(), 4);
   EXPECT_FALSE(raws[1]->texture);
+}
+
+}  // namespace
+}  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+// Paging ends one page past the last page with a design; an arrow with nowhere to go is disabled.
+TEST_F(SlotsTest, PagingStopsOnePagePastTheLastDesign) {
+  struct Case {
+    std::vector<int> saved;
+    int lastPage;
+  };
+  const Case cases[] = {{{}, 2}, {{3}, 2}, {{1, 4}, 3}, {{2, 13}, 6}};
+  for (const Case& c : cases) {
+    PlayerPrefs::DeleteAll();
+    std::filesystem::remove_all(slotstore::Folder());
+    for (int slot : c.saved) Occupy(slot);
+    SCOPED_TRACE(c.lastPage);
+    Mgr()->OnClickSLPannel();
+    EXPECT_FALSE(Mgr()->_PrevArrow->interactable);
+    for (int i = 0; i < c.lastPage + 3; ++i) Mgr()->NextBtn_idx();
+    EXPECT_EQ(Mgr()->_SlotIdx(), c.lastPage);
+    EXPECT_EQ(Mgr()->_idxMainTxt->text, std::to_string(c.lastPage));
+    EXPECT_FALSE(Mgr()->_NextArrow->interactable);
+    EXPECT_EQ(Mgr()->_PrevArrow->interactable, c.lastPage > 1);
+  }
+}
+
+TEST_F(SlotsTest, SavingOnTheLastOpenPageOpensTheNextAndDeletingClosesIt) {
+  app.LoadScene("ClothScene");
+  app.RunFrames(1);
+  Mgr()->OnClickSLPannel();
+  Mgr()->NextBtn_idx();
+  EXPECT_FALSE(Mgr()->_NextArrow->interactable);
+  Mgr()->_SaveIdx = 5;
+  Mgr()->SaveXml(0);
+  app.RunSeconds(2.0f);
+  EXPECT_TRUE(Mgr()->_NextArrow->interactable);
+  Mgr()->_SaveIdx = 5;
+  Mgr()->OnClickDeleteBtn();
+  Yes();
+  EXPECT_FALSE(Mgr()->_NextArrow->interactable);
+}
+
+}  // namespace
+}  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+// A saved doll is lost only after the tick: delete and save-over ask with her thumbnail first.
+TEST_F(SlotsTest, DeleteAndSaveOverAskFirstWithTheSlotsThumbnail) {
+  SaveInCloth(2);
+  const std::string first = Record(2);
+  SlotConfirm* confirm = Mgr()->_confirm.get();
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_FALSE(confirm->IsAsking());  // an empty slot saves without a question
+  struct Case {
+    bool deleting;
+    bool yes;
+  };
+  for (Case c : {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::string(c.deleting ? "delete " : "save over ") + (c.yes ? "yes" : "no"));
+    const std::string before = Record(2);
+    g_design.shirt = 3;
+    app.LoadScene("ClothScene");
+    app.RunFrames(1);
+    Mgr()->OnClickSLPannel();
+    Mgr()->_Slots[1]->GetComponent<Button>()->onClick.Invoke();
+    if (c.deleting) Mgr()->OnClickDeleteBtn();
+    else Mgr()->SaveXml(0);
+    ASSERT_TRUE(confirm->IsAsking());
+    ASSERT_TRUE(confirm->_thumb->texture);
+    EXPECT_EQ(confirm->_thumb->texture->width(), 1080);  // the slot's own picture
+    EXPECT_EQ(confirm->_actionIcon->sprite, c.deleting ? confirm->_deleteIcon : confirm->_saveIcon);
+    app.RunSeconds(2.0f);
+    EXPECT_EQ(Record(2), before);  // nothing happens while it asks
+    if (c.yes) confirm->OnClickYes();
+    else confirm->OnClickNo();
+    app.RunSeconds(2.0f);
+    EXPECT_FALSE(confirm->IsAsking());
+    if (!c.yes) EXPECT_EQ(Record(2), before);
+    else if (c.deleting) EXPECT_FALSE(PlayerPrefs::HasKey("2"));
+    else EXPECT_NE(Record(2), first);
+  }
 }
 
 }  // namespace

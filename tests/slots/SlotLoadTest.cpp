@@ -1,6 +1,11 @@
 // Loading: the routes between scenes, restoring in place, and refusing damaged records and files.
 #include "SlotsFixture.h"
 #include "engine/core/Log.h"
+#include "studio/ColorButton.h"
+#include "studio/OHBtnChecker.h"
+#include "wardrobe/ClothIconCreator.h"
+#include "wardrobe/MenuCreateor.h"
+#include "wardrobe/SideBarAnimator.h"
 
 namespace slotstest {
 namespace {
@@ -86,7 +91,7 @@ TEST_F(SlotLoadTest, EmptySlotChangesNothing) {
   const auto before = Doll("Cloth_1_Shirts")->sprite;
   LogCapture log;
   Load();
-  EXPECT_TRUE(Log::Contains("Slot Idx is Null"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Slot Idx is Null"));
   EXPECT_EQ(loads, 0);
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite, before);
 }
@@ -219,6 +224,57 @@ TEST_F(SlotLoadTest, DamagedLayerFilesKeepTheirLayer) {
     EXPECT_EQ(LayerTex<FaceMaskChecker_Cheek>()->GetPixel(0, 0).r, 200.0f / 255) << c.name;
     EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07") << c.name;
   }
+}
+
+}  // namespace
+}  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+class SlotOpenCleanTest : public SlotLoadTest {};
+
+// The doll before the load wore an all-in-one over a hat and glasses: the wardrobe remembered that
+// outfit and lit those items. The opened design keeps none of it.
+TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore) {
+  SaveDesign();
+  Go("ClothScene");
+  auto* wardrobe = GameObject::Create("Wardrobe")->AddComponent<ClothIconCreator>();
+  wardrobe->outfit.imgEnabledList.assign(13, false);
+  wardrobe->outfit.imgEnabledList[3] = wardrobe->outfit.imgEnabledList[5] = true;
+  auto* lit = GameObject::Create("HatButton")->AddComponent<ColorButton>();
+  lit->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
+  lit->SetSelected(true);
+  wardrobe->ButtonsOf(MENUSELECTOR::HAT)->push_back(lit);
+  Load();
+  EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
+  EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
+  EXPECT_FALSE(lit->IsSelected());
+}
+
+// A closed side panel stays closed under the save panel and after it.
+TEST_F(SlotOpenCleanTest, TheSidePanelsClosedStateIsKept) {
+  Go("ClothScene");
+  GameObject* toggle = GameObject::Create("OHBtn");
+  toggle->AddComponent<OHBtnChecker>();
+  GameObject* side = GameObject::Create("SidePanel");
+  side->AddComponent<SideBarAnimator>();
+  side->SetActive(false);
+  auto* menu = GameObject::Create("MenuBar")->AddComponent<MenuCreateor>();
+  menu->_siedbar = side->GetComponent<SideBarAnimator>();
+  menu->_OHBtn = toggle->AddComponent<Button>();
+  menu->_activeSideBar = false;
+  app.RunFrames(1);
+  IntroCanvas* canvas = FindObjectOfType<IntroCanvas>(true);
+  canvas->OnClickSaveBtn();
+  app.RunFrames(2);
+  EXPECT_FALSE(side->activeSelf());
+  EXPECT_FALSE(toggle->activeSelf());
+  canvas->OnClickExitBtn_SL();
+  app.RunFrames(2);
+  EXPECT_FALSE(side->activeSelf());
+  EXPECT_TRUE(toggle->activeSelf());
+  EXPECT_FALSE(menu->_activeSideBar);
 }
 
 }  // namespace

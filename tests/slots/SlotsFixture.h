@@ -30,6 +30,10 @@
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotPanel.h"
+#include "slots/SlotConfirm.h"
+#include "shell/SkinChecker.h"
+#include "shell/SlidePannel.h"
 #include "slots/SlotData.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
@@ -176,6 +180,12 @@ class SlotsTest : public ::testing::Test {
     return slotstore::Folder() / slotstore::FileName(stem, slot);
   }
   static std::string Record(int slot) { return PlayerPrefs::GetString(std::to_string(slot)); }
+  // A design in the slot as far as the browser's paging sees one: its record and thumbnail file.
+  static void Occupy(int slot) {
+    PlayerPrefs::SetString(slotstore::Key(slot), "{}");
+    std::filesystem::create_directories(slotstore::Folder());
+    ASSERT_TRUE(WriteFileAtomic(File(slotstore::kThumbStem, slot), std::string_view("x")));
+  }
   static std::string Label(int position) {
     return Mgr()->_Slots[position]->GetComponentInChildren<Text>(true)->text;
   }
@@ -197,7 +207,12 @@ class SlotsTest : public ::testing::Test {
     Mgr()->OnClickSLPannel();
     Mgr()->_SaveIdx = slot;
     Mgr()->SaveXml(0);
+    Yes();
     app.RunSeconds(2.0f);
+  }
+  // The tick of the question before a design is deleted or saved over, when it is asked.
+  static void Yes() {
+    if (Mgr()->_confirm && Mgr()->_confirm->IsAsking()) Mgr()->_confirm->OnClickYes();
   }
   static Color32 LayerPixel(const char* stem, int slot) {
     Result<PngImage> png = DecodePngFile(File(stem, slot));

@@ -1,5 +1,6 @@
 // Hair colours: which are locked from a fresh install, after an unlock, after a restart and with a
 // short or damaged record; unlocking only on a reward.
+#include "shell/WorldMgr.h"
 #include "studio/HairColorScrollView.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class HairColorTest : public ::testing::Test {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->AddComponent<Camera>();
     cam->tag = "MainCamera";
-    GameObject::Create("SaveLoadMgr")->AddComponent<SaveLoadMgr>();
+    GameObject::Create("WorldMgr")->AddComponent<WorldMgr>();
     auto* loc = GameObject::Create("LocalizeManager")->AddComponent<LocalizeManager>();
     auto table = std::make_shared<TextAsset>();
     table->text = std::string("Key,English\nLoadAd,") + kLoadAdText + "\n";
@@ -162,7 +163,7 @@ TEST_F(HairColorTest, AFreshInstallLocksAllButTheFirstThreeAndStoresOneEntryPerC
   }
   Tap(1);
   EXPECT_EQ(hair->sprite, list->_Hair[1]);
-  EXPECT_EQ(SaveLoadMgr::GetInst()->_hairIdx, 1);
+  EXPECT_EQ(WorldMgr::GetInst()->design.hair, 1);
 }
 
 TEST_F(HairColorTest, ARewardUnlocksForGoodAndPutsTheColourOnAtOnce) {
@@ -173,7 +174,7 @@ TEST_F(HairColorTest, ARewardUnlocksForGoodAndPutsTheColourOnAtOnce) {
   EXPECT_FALSE(Badged(5));
   EXPECT_FALSE(intro->m_ADVPannel->activeSelf());
   EXPECT_EQ(hair->sprite, list->_Hair[5]) << "the colour bought is on without a second tap";
-  EXPECT_EQ(SaveLoadMgr::GetInst()->_hairIdx, 5) << "and is the one saved";
+  EXPECT_EQ(WorldMgr::GetInst()->design.hair, 5) << "and is the one saved";
   Tap(1);
   Tap(5);
   EXPECT_EQ(hair->sprite, list->_Hair[5]);

@@ -27,7 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "paint/Pinxel.h"
 #include "shell/SoundMgr.h"
-#include "slots/SaveLoadMgr.h"
+#include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
 #include "studio/LensTool.h"
 #include "studio/MakingCanvas.h"
@@ -92,7 +92,7 @@ class MakeupTest : public ::testing::Test {
     clip->samples.assign(100, 0.1f);
     sound->_btnSound = clip;
 
-    slots = GameObject::Create("SaveLoadMgr")->AddComponent<SaveLoadMgr>();
+    GameObject::Create("WorldMgr")->AddComponent<WorldMgr>();
     RectTransform* root = RectTransform::Create("Studio");
     making = root->gameObject()->AddComponent<MakingCanvas>();
     making->_ClearTex = Solid(kLayerSize, kLayerSize, Color32{0, 0, 0, 0});
@@ -185,7 +185,6 @@ class MakeupTest : public ::testing::Test {
   void Frames(int n) { app.RunFrames(n); }
 
   Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("nolu-studio-makeup")}};
-  SaveLoadMgr* slots = nullptr;
   MakingCanvas* making = nullptr;
   RectTransform* side = nullptr;
   LensTool* lens = nullptr;

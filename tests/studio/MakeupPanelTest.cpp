@@ -1,6 +1,7 @@
 // The colour panel: categories, layers, the eraser, stroke settings and lenses.
 #include <gtest/gtest.h>
 
+#include "shell/WorldMgr.h"
 #include "MakeupFixture.h"
 
 namespace {
@@ -245,12 +246,12 @@ TEST_F(MakeupPanelTest, ChoosingALensChangesTheEyeAndHighlightsAllButTheFirst) {
   EXPECT_EQ(Tagged("Lens").size(), std::size_t(kColors));
   lens->LensColorList[3]->GetComponent<Button>()->Press();
   EXPECT_EQ(eye->sprite, lens->_EyeSprites[3]);
-  EXPECT_EQ(slots->_eyeIdx, 3);
+  EXPECT_EQ(WorldMgr::GetInst()->design.eye, 3);
   EXPECT_TRUE(lens->LensColorList[3]->IsSelected());
 
   lens->LensColorList[0]->GetComponent<Button>()->Press();
   EXPECT_EQ(eye->sprite, lens->_EyeSprites[0]);
-  EXPECT_EQ(slots->_eyeIdx, 0);
+  EXPECT_EQ(WorldMgr::GetInst()->design.eye, 0);
   for (auto& b : lens->LensColorList) EXPECT_FALSE(b->IsSelected());
 }
 

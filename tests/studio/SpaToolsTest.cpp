@@ -265,3 +265,29 @@ TEST_F(SpaStudio, APressOnAToolWhoseCanvasIsMissingPicksItUpWithoutPainting) {
 
 }  // namespace
 }  // namespace spatest
+
+namespace spatest {
+namespace {
+
+// A tap puts everything back: no badge left up, the tool at rest, no canvas painting.
+TEST_F(SpaTools, ATapOnAToolEndsCleanly) {
+  for (RectTransform* tool : {soap, shower, pack, creamTool, towel, lens, pimpleTool}) {
+    const Vector3 rest = tool->position();
+    const auto restPicture = tool->gameObject()->GetComponent<Image>()->sprite;
+    for (bool sameFrame : {true, false}) {
+      InputSource::SetPointer(ScreenOf(tool), true);
+      if (!sameFrame) Frames(1);
+      InputSource::SetButton(0, false);
+      Frames(60);
+      SCOPED_TRACE(std::string(tool->gameObject()->name) + (sameFrame ? " same frame" : " next frame"));
+      EXPECT_FALSE(status->gameObject()->activeInHierarchy() && status->transform()->localScale().x > 0.01f);
+      EXPECT_FALSE(face->drawEnabled);
+      EXPECT_FALSE(cream->drawEnabled);
+      EXPECT_EQ(tool->position(), rest);
+      EXPECT_EQ(tool->gameObject()->GetComponent<Image>()->sprite, restPicture);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace spatest

@@ -13,9 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/WorldMgr.h"
-#include "slots/SaveLoadMgr.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/MakingStairBtn.h"
+#include "wardrobe/DressingRoomStages.h"
 #include "wardrobe/ClothBG_Checker.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
@@ -29,10 +29,10 @@ class StairButtonsCloth : public ::testing::Test {
  protected:
   void SetUp() override {
     world = GameObject::Create("WorldMgr")->AddComponent<WorldMgr>();
-    slots = GameObject::Create("SaveLoadMgr")->AddComponent<SaveLoadMgr>();
     auto* panel = RectTransform::Create("MakingStairPannel");
     DontDestroyOnLoad(panel->gameObject());
     stairs = panel->gameObject()->AddComponent<MakingStairBtn>();
+    stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
     for (const char* name : {"PrevButton", "NextButton"})
       stairs->_myBtn.emplace_back(RectTransform::Create(name, panel)->gameObject()->AddComponent<Image>());
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +79,6 @@ class StairButtonsCloth : public ::testing::Test {
 
   Application app{ApplicationOptions{.headless = true, .dataDir = nolu::test::TempPath("studio-stairs")}};
   WorldMgr* world = nullptr;
-  SaveLoadMgr* slots = nullptr;
   MakingStairBtn* stairs = nullptr;
   SideBarAnimator* sideBar = nullptr;
   RectTransform* content = nullptr;
@@ -112,7 +111,7 @@ TEST_F(StairButtonsCloth, NextOpensTheBackgroundStageAndPreviousClosesItThenGoes
   EXPECT_EQ(shown, 3);
   content->children().back()->gameObject()->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(background->sprite->name, "bg2");
-  EXPECT_EQ(slots->_BGIdx, 2);
+  EXPECT_EQ(WorldMgr::GetInst()->design.background, 2);
 
   stairs->Prev_Btn();
   EXPECT_FALSE(stairs->_isPrevCheck);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpaFixture.h"
+#include "wardrobe/DressingRoomStages.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -64,6 +65,7 @@ TEST_F(StairButtons, PreviousInTheDressingRoomReturnsToTheStudioASecondLater) {
   engine::SceneManager::LoadScene("ClothScene");
   Frames(2);
   ASSERT_EQ(engine::SceneManager::activeSceneName(), "ClothScene");
+  stairs->_dressingRoom = std::make_shared<DressingRoomStages>();  // as the dressing room's scene binds it
   stairs->Prev_Btn();
   EXPECT_TRUE(world->_checkPrevScene);
   Frames(50);

@@ -54,24 +54,35 @@ TEST_F(ToolBoard, LeavingTheSpaWipesTheFaceAndTakesThePropsAway) {
   EXPECT_EQ(background->sprite->name, "bg01");
 }
 
-TEST_F(ToolBoard, TheLastStageShowsTheMakeupAndGoingBackWipesIt) {
-  for (int i = 0; i < 5; ++i) board->SwapNext();
+TEST_F(ToolBoard, MakeupIsKeptBetweenTheMakeupBoardsAndWipedBackAtTheSpa) {
+  for (int i = 0; i < 3; ++i) board->SwapNext();
+  for (Pinxel::Pinxel* layer : makeup) layer->GetComponent<RawImage>()->SetEnabled(true);  // painted on board 3
+  for (Pinxel::Pinxel* layer : makeup) Scribble(layer, {200, 40, 90, 255});
+  board->SwapNext();
+  board->SwapNext();
   EXPECT_EQ(board->GetNowIdx(), 5);
   for (Pinxel::Pinxel* layer : makeup) EXPECT_TRUE(Live(layer));
   EXPECT_TRUE(newHair->gameObject()->activeSelf());
   EXPECT_TRUE(innerWear->gameObject()->activeSelf());
   EXPECT_FALSE(spaHair->gameObject()->activeSelf());
-  for (Pinxel::Pinxel* layer : makeup) Scribble(layer, {200, 40, 90, 255});
 
   board->SwapPrev();
-  EXPECT_EQ(board->GetNowIdx(), 4);
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 3);
+  for (Pinxel::Pinxel* layer : makeup) {
+    EXPECT_TRUE(Live(layer));
+    EXPECT_EQ(Differing(*layer, {0, 0, 0, 0}), 1000);
+  }
+  EXPECT_FALSE(newHair->gameObject()->activeSelf());
+  EXPECT_TRUE(spaHair->gameObject()->activeSelf());
+
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 2);
   for (Pinxel::Pinxel* layer : makeup) {
     EXPECT_FALSE(Live(layer));
     EXPECT_EQ(Differing(*layer, {0, 0, 0, 0}), 0);
     EXPECT_EQ(layer->GetComponent<RawImage>()->texture, layer->tex);
   }
-  EXPECT_FALSE(newHair->gameObject()->activeSelf());
-  EXPECT_TRUE(spaHair->gameObject()->activeSelf());
 }
 
 TEST_F(ToolBoard, AStageChangeTakesTheSlicesOffTheEyes) {
@@ -127,6 +138,32 @@ TEST_F(SpaStudio, AStageOutsideTheBoardsIsBroughtBackWithinThem) {
   board->SwapNext();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "SwapToolBoard: stage -3 is outside the boards"));
   EXPECT_EQ(board->GetNowIdx(), 1);
+}
+
+}  // namespace
+}  // namespace spatest
+
+namespace spatest {
+namespace {
+
+TEST_F(SpaStudio, TapsDuringASlideAreIgnored) {
+  board->SwapNext();
+  for (int i = 0; i < 2; ++i) {
+    Frames(3);
+    board->SwapNext();
+  }
+  EXPECT_EQ(board->GetNowIdx(), 1);
+  Frames(40);
+  board->SwapNext();
+  Frames(3);
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 2);
+  Frames(40);
+  board->SwapPrev();
+  EXPECT_EQ(board->GetNowIdx(), 1);
+  Frames(40);
+  EXPECT_NEAR(boards[1]->localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(boards[2]->localPosition().x, 1500, 1e-3);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "services/AdsManager.h"
 #include "shell/GirlHolder.h"
 #include "slots/SaveLoadMgr.h"
-#include "slots/SkinChecker.h"
-#include "slots/SlidePannel.h"
+#include "shell/SkinChecker.h"
+#include "shell/SlidePannel.h"
 #include "slots/SlotStore.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/FaceMaskChecker.h"
@@ -190,7 +190,7 @@ TEST_F(DressingRoom, SavedDesignOpenedFromAnotherSceneIsRestoredOnceTheWardrobeI
   EXPECT_TRUE(Shown(3));
   EXPECT_FALSE(Shown(1)) << "a category missing from the record is hidden";
   EXPECT_EQ(Slot(13)->sprite->name, "04");
-  EXPECT_EQ(SaveLoadMgr::GetInst()->_BGIdx, 3);
+  EXPECT_EQ(WorldMgr::GetInst()->design.background, 3);
 }
 
 }  // namespace

@@ -141,9 +141,9 @@ TEST_F(DressingRoom, AnOutfitDressedAsAWholeLeavesNothingOfTheDollBefore) {
 
 TEST_F(DressingRoom, BackgroundIsHighlightedEvenForItsFirstItem) {
   ASSERT_TRUE(Tap(M::CLOTHBACKGROUND, 3));
-  EXPECT_EQ(SaveLoadMgr::GetInst()->_BGIdx, 3);
+  EXPECT_EQ(WorldMgr::GetInst()->design.background, 3);
   ASSERT_TRUE(Tap(M::CLOTHBACKGROUND, 0));
-  EXPECT_EQ(SaveLoadMgr::GetInst()->_BGIdx, 0);
+  EXPECT_EQ(WorldMgr::GetInst()->design.background, 0);
   EXPECT_TRUE(Card(M::CLOTHBACKGROUND, 0)->IsSelected());
   EXPECT_FALSE(Card(M::CLOTHBACKGROUND, 3)->IsSelected());
   EXPECT_EQ(Slot(13)->sprite->name, "01");

@@ -2,6 +2,7 @@
 // The studio's entry sequence: 1 s after the studio starts the loading panel goes, a new doll gets
 // the skin choice, a returning or reopened doll is replayed to its stage, and the ads are asked for.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 
 class IntroCanvas;
@@ -28,7 +29,13 @@ class MainSceneMgr : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  // The front end's skin choice: the layers go dark and the doll gets her skin.
+  void OnSkinChosen();
+
   static inline engine::Singleton<MainSceneMgr> _inst;
+  engine::Ref<IntroCanvas> _listened;
+  int _skinSub = 0;
 };

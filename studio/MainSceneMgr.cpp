@@ -1,4 +1,4 @@
-#include "shell/MainSceneMgr.h"
+#include "studio/MainSceneMgr.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
@@ -11,9 +11,9 @@
 #include "services/AppReviewManager.h"
 #include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
+#include "shell/LoadHandOver.h"
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
-#include "slots/SaveLoadMgr.h"
 #include "studio/FaceMaskChecker.h"
 #include "studio/MakingCanvas.h"
 #include "studio/MakingStairBtn.h"
@@ -44,7 +44,38 @@ void MainSceneMgr::Awake() { _inst.RegisterFirst(this); }
 
 void MainSceneMgr::Start() {
   engine::Resources::UnloadUnusedAssets();
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  if (_WorldCanvas) {
+    _listened = _WorldCanvas;
+    engine::Ref<MainSceneMgr> self(this);
+    _skinSub = _WorldCanvas->onSkinChosen.AddListener([self] {
+      if (self) self->OnSkinChosen();
+    });
+  }
   Invoke("SetOffLoadingPannel", kEntryDelay, [this] { SetOffLoadingPannel(); });
+}
+
+void MainSceneMgr::OnDestroy() {
+  if (_listened && _skinSub) _listened->onSkinChosen.RemoveListener(_skinSub);
+  _skinSub = 0;
+}
+
+void MainSceneMgr::OnSkinChosen() {
+  for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
+    const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
+                       dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
+    if (!layer) continue;
+    auto* raw = mask->GetComponent<engine::RawImage>();
+    auto* col = mask->GetComponent<engine::MeshCollider>();
+    if (!raw || !col) {
+      engine::Log::Error("Skin select failed: face layer without raw image or collider");
+      if (_WorldCanvas && _WorldCanvas->m_LoadingPannel) _WorldCanvas->m_LoadingPannel->SetActive(false);
+      return;
+    }
+    raw->SetEnabled(false);
+    col->SetEnabled(false);
+  }
+  OnWorldCanvasCalled();
 }
 
 void MainSceneMgr::SetOffLoadingPannel() {
@@ -56,8 +87,7 @@ void MainSceneMgr::SetOffLoadingPannel() {
     if (canvas->m_SettingPannel) canvas->m_SettingPannel->SetActive(true);
   }
   WorldMgr* world = WorldMgr::GetInst();
-  SaveLoadMgr* slots = SaveLoadMgr::GetInst();
-  const bool sceneLoaded = slots && slots->_checkSceneLoaded;
+  const bool sceneLoaded = LoadHandOver::Waiting();
   const bool returning = world && world->_checkPrevScene;
   if (!sceneLoaded && !returning) {
     if (canvas && canvas->m_SkinSelectPannel) canvas->m_SkinSelectPannel->SetActive(true);
@@ -80,11 +110,7 @@ void MainSceneMgr::SetOffLoadingPannel() {
     }
     if (world->_MainSceneIdx < 3) SwitchOffPaintLayers();
   }
-  if (sceneLoaded) {
-    slots->SetCheckSceneLoad(false);
-    slots->LoadData();
-    slots->_isEqualSceneLoad = false;
-  }
+  if (sceneLoaded) LoadHandOver::Resume(true);
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
@@ -124,7 +150,6 @@ void MainSceneMgr::LoadGirlHolderOnLoaded() {
     return;
   }
   skin->sprite = (*skins)[size_t(number)];
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_SkinIdx = number;
 }
 
 void MainSceneMgr::LoadGirlHolder() {

@@ -1,4 +1,5 @@
-// The stage buttons in the dressing room: the background stage and the way back to the studio.
+#include "wardrobe/DressingRoomStages.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
@@ -11,9 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
-#include "slots/SaveLoadMgr.h"
 #include "studio/DownToolBar_Checker.h"
-#include "studio/MakingStairBtn.h"
 #include "studio/OHBtnChecker.h"
 #include "wardrobe/ClothBG_Checker.h"
 #include "wardrobe/ClothIconCreator.h"
@@ -43,37 +42,38 @@ void SlideBar(DownToolBar_Checker* bar, float y) {
   engine::Tweens::AnchorPosY(rt, y, kBarSeconds);
 }
 
+// The side panel is looked up again when it is missing.
+SideBarAnimator* SideBar(MakingStairBtn& s) {
+  if (!s._sideBar) s._sideBar = engine::FindObjectOfType<SideBarAnimator>(true);
+  return s._sideBar.get();
+}
+
 }  // namespace
 
-SideBarAnimator* MakingStairBtn::SideBar() {
-  if (!_sideBar) _sideBar = engine::FindObjectOfType<SideBarAnimator>(true);
-  return _sideBar.get();
+void DressingRoomStages::SetSideBar(MakingStairBtn& s, engine::GameObject* panel) {
+  s._sideBar = panel ? panel->GetComponent<SideBarAnimator>() : nullptr;
 }
 
-void MakingStairBtn::SetSideBar(engine::GameObject* _obj) {
-  _sideBar = _obj ? _obj->GetComponent<SideBarAnimator>() : nullptr;
-}
-
-void MakingStairBtn::NextInDressingRoom() {
+void DressingRoomStages::Next(MakingStairBtn& s) {
   if (auto* menu = engine::FindObjectOfType<MenuCreateor>(true)) menu->_activeSideBar = true;
-  if (_CompleteBtn) {
-    _CompleteBtn->gameObject()->SetActive(true);
-    if (auto* ps = _CompleteBtn->gameObject()->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play(true);
+  if (s._CompleteBtn) {
+    s._CompleteBtn->gameObject()->SetActive(true);
+    if (auto* ps = s._CompleteBtn->gameObject()->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play(true);
   }
-  ShowButton(1, false);
+  s.ShowButton(1, false);
 
-  if (!_isGoNextBG) {
-    SideBar();
-    if (!_downBar) {
-      if (auto* bg = engine::FindObjectOfType<ClothBG_Checker>(true)) _BGImg = bg->GetComponent<engine::Image>();
-      _downBar = engine::FindObjectOfType<DownToolBar_Checker>(true);
+  if (!s._isGoNextBG) {
+    SideBar(s);
+    if (!s._downBar) {
+      if (auto* bg = engine::FindObjectOfType<ClothBG_Checker>(true)) s._BGImg = bg->GetComponent<engine::Image>();
+      s._downBar = engine::FindObjectOfType<DownToolBar_Checker>(true);
     }
-    _isGoNextBG = true;
+    s._isGoNextBG = true;
   }
-  if (_isPrevCheck) return;
+  if (s._isPrevCheck) return;
 
-  if (_ohb) _ohb->gameObject()->SetActive(false);
-  if (SideBarAnimator* side = SideBar()) {
+  if (s._ohb) s._ohb->gameObject()->SetActive(false);
+  if (SideBarAnimator* side = SideBar(s)) {
     side->gameObject()->SetActive(true);
     if (auto* clother = side->GetComponentInChildren<ClothIconCreator>(true); clother && clother->_recttemp)
       clother->_recttemp->SetVerticalNormalizedPosition(1);
@@ -85,14 +85,14 @@ void MakingStairBtn::NextInDressingRoom() {
       side->gameObject()->SetActive(false);
     }
   }
-  SlideBar(_downBar, kBarDown);
-  _isPrevCheck = true;
+  SlideBar(s._downBar, kBarDown);
+  s._isPrevCheck = true;
 }
 
-void MakingStairBtn::PrevInDressingRoom() {
-  _isGoNextBG = false;
-  if (!_isPrevCheck) {
-    ReturnToStudio();
+void DressingRoomStages::Prev(MakingStairBtn& s) {
+  s._isGoNextBG = false;
+  if (!s._isPrevCheck) {
+    s.ReturnToStudio();
     return;
   }
   auto* menu = engine::FindObjectOfType<MenuCreateor>(true);
@@ -109,18 +109,18 @@ void MakingStairBtn::PrevInDressingRoom() {
       if (auto* image = b->GetComponent<engine::Image>(); image && i < static_cast<int>(icons.size())) image->sprite = icons[i];
     }
   }
-  if (_ohb) _ohb->gameObject()->SetActive(false);
-  if (engine::Animator* anim = AnimatorOf(SideBar())) {
+  if (s._ohb) s._ohb->gameObject()->SetActive(false);
+  if (engine::Animator* anim = AnimatorOf(SideBar(s))) {
     anim->SetTrigger("OHBtn");
     anim->SetBool("isSelect", false);
   }
-  SlideBar(_downBar, kBarUp);
+  SlideBar(s._downBar, kBarUp);
   // The complete button stays: it is the dressing room's only way to save, there from the start.
-  _isPrevCheck = false;
+  s._isPrevCheck = false;
 }
 
-void MakingStairBtn::FirstSetting_BG() {
-  SideBarAnimator* side = SideBar();
+void DressingRoomStages::FirstSetting_BG(MakingStairBtn& s) {
+  SideBarAnimator* side = SideBar(s);
   auto* scroll = side ? side->GetComponentInChildren<engine::ScrollRect>(true) : nullptr;
   engine::RectTransform* content = scroll ? scroll->content.get() : nullptr;
   if (!content) {
@@ -128,40 +128,33 @@ void MakingStairBtn::FirstSetting_BG() {
     return;
   }
   // Without a template nothing could replace the wardrobe's icons, so the list is left as it is.
-  if (!_isCheckPrevIns && !_BGPref_Btn) {
+  if (!s._isCheckPrevIns && !s._BGPref_Btn) {
     engine::Log::Warning("MakingStairBtn: no background button template");
     return;
   }
   for (engine::Transform* child : content->children()) child->gameObject()->SetActive(false);
-  if (_isCheckPrevIns) {
+  if (s._isCheckPrevIns) {
     for (engine::Transform* child : content->children())
       if (child->gameObject()->CompareTag(kBackgroundTag)) child->gameObject()->SetActive(true);
     return;
   }
-  if (_BG_sp.empty()) {
+  if (s._BG_sp.empty()) {
     // Content that names no backgrounds gets the wardrobe's own.
-    _BG_sp = engine::Resources::LoadAll<engine::Sprite>("Sprites/ClothScene/Cloth/14_Bg");
+    s._BG_sp = engine::Resources::LoadAll<engine::Sprite>("Sprites/ClothScene/Cloth/14_Bg");
     if (MakingMgr* making = MakingMgr::GetInst())
-      if (auto icons = making->SpriteLoader_icon(MENUSELECTOR::CLOTHBACKGROUND)) _BG_IconSP = *icons;
+      if (auto icons = making->SpriteLoader_icon(MENUSELECTOR::CLOTHBACKGROUND)) s._BG_IconSP = *icons;
   }
-  for (int i = 0; i < static_cast<int>(_BG_sp.size()); ++i) {
-    engine::GameObject* b = engine::Instantiate(_BGPref_Btn, content);
+  for (int i = 0; i < static_cast<int>(s._BG_sp.size()); ++i) {
+    engine::GameObject* b = engine::Instantiate(s._BGPref_Btn, content);
     if (!b) continue;
-    if (auto* image = b->GetComponent<engine::Image>(); image && i < static_cast<int>(_BG_IconSP.size()))
-      image->sprite = _BG_IconSP[i];
+    if (auto* image = b->GetComponent<engine::Image>(); image && i < static_cast<int>(s._BG_IconSP.size()))
+      image->sprite = s._BG_IconSP[i];
     auto* button = b->GetComponent<engine::Button>();
     if (!button) button = b->AddComponent<engine::Button>();
-    button->onClick.AddListener([self = engine::Ref<MakingStairBtn>(this), i] {
-      if (MakingStairBtn* s = self.get()) s->BGBtnOnclick(i);
+    button->onClick.AddListener([self = engine::Ref<MakingStairBtn>(&s), i] {
+      if (MakingStairBtn* stairs = self.get()) stairs->BGBtnOnclick(i);
     });
     b->tag = kBackgroundTag;
   }
-  _isCheckPrevIns = true;
-}
-
-void MakingStairBtn::BGBtnOnclick(int _idx) {
-  if (SoundMgr* sound = SoundMgr::GetInst()) sound->OnClickSoundBtn();
-  if (_idx < 0 || _idx >= static_cast<int>(_BG_sp.size())) return;
-  if (_BGImg) _BGImg->sprite = _BG_sp[_idx];
-  if (SaveLoadMgr* slots = SaveLoadMgr::GetInst()) slots->_BGIdx = _idx;
+  s._isCheckPrevIns = true;
 }

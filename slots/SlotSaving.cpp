@@ -1,0 +1,239 @@
+// Saving: the record, the layer pictures and the thumbnail of the design into the selected slot,
+// all or nothing, while the panels slide out of the thumbnail's way.
+#include <memory>
+#include <span>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AdsManager.h"
+#include "shell/GameMoments.h"
+#include "shell/IntroCanvas.h"
+#include "shell/SlidePannel.h"
+#include "shell/TweenMgr.h"
+#include "shell/WorldMgr.h"
+#include "slots/SaveLoadMgr.h"
+#include "slots/SlotConfirm.h"
+#include "slots/SlotSceneParts.h"
+#include "slots/SlotStore.h"
+#include "shell/SkinChecker.h"
+#include "studio/FaceMaskChecker.h"
+
+namespace {
+
+using namespace slotparts;
+
+constexpr int kThumbWidth = 1080;
+constexpr int kThumbHeight = 1920;
+constexpr float kSlideSeconds = 0.25f;
+
+}  // namespace
+
+using namespace slotparts;
+
+void SaveLoadMgr::SaveXml(int) {
+  engine::Resources::UnloadUnusedAssets();
+  Click();
+  if (ActiveScene() == "IntroScene" || ActiveScene() == "MainScene") {
+    engine::Log::Warning("Dont Save in IntroScene");
+    return;
+  }
+  if (_saving) {
+    engine::Log::Warning("Save already running");
+    return;
+  }
+  AfterAsking(_SaveIdx, false, &SaveLoadMgr::SaveInto);
+}
+
+void SaveLoadMgr::AfterAsking(int slot, bool deleting, void (SaveLoadMgr::*act)(int)) {
+  if (!_confirm || !engine::PlayerPrefs::HasKey(slotstore::Key(slot))) {
+    (this->*act)(slot);
+    return;
+  }
+  engine::Ref<SaveLoadMgr> self(this);
+  std::shared_ptr<engine::Texture2D> thumb = LoadThumb(slot);
+  _confirm->Ask(deleting ? SlotConfirm::Action::Delete : SlotConfirm::Action::SaveOver, thumb ? thumb : _TransImg,
+                [self, slot, act] {
+                  if (SaveLoadMgr* m = self.get()) (m->*act)(slot);
+                });
+}
+
+void SaveLoadMgr::SaveInto(int slot) {
+  _SaveIdx = slot;
+  SaveNow();
+}
+
+void SaveLoadMgr::SaveNow() {
+  if (_saving) {
+    engine::Log::Warning("Save already running");
+    return;
+  }
+  SlotData data;
+  data._id = _SaveIdx;
+  data._sceneName = ActiveScene();
+  if (WorldMgr* world = WorldMgr::GetInst()) {
+    const Design& design = world->design;
+    data._slotskinIdx = design.skin;
+    data._sloteyeIdx = design.eye;
+    data._slothairIdx = design.hair;
+    data._slotBGIdx = design.background;
+  }
+
+  // The layers are copied now and encoded one per frame while the panels slide, so no frame of
+  // the save holds the game up.
+  _layers.clear();
+  for (FaceMaskChecker* marker : engine::FindObjectsOfType<FaceMaskChecker>()) {
+    const LayerKind kind = KindOf(marker);
+    engine::Log::Info(kind.saveLog);
+    auto* raw = marker->GetComponent<engine::RawImage>();
+    engine::Texture2D* tex = raw ? raw->texture.get() : nullptr;
+    if (!tex || !tex->isReadable || tex->GetRawTextureData().empty()) {
+      engine::Log::Error(std::string("Layer not saved, no readable picture: ") + kind.stem);
+      _layers.clear();
+      FailSave(false);
+      return;
+    }
+    auto copy = std::make_shared<engine::Texture2D>(tex->width(), tex->height(), tex->format(), false);
+    // Read through the const view: the writable one would split the layer from its last upload.
+    const std::span<const std::uint8_t> bytes = tex->GetRawTextureData();
+    copy->rawData().assign(bytes.begin(), bytes.end());
+    _layers.push_back({slotstore::FileName(kind.stem, _SaveIdx), std::move(copy)});
+  }
+
+  if (SkinChecker* root = engine::FindObjectOfType<SkinChecker>()) {
+    for (engine::Image* img : DollImages(root)) {
+      if (!img->gameObject()->CompareTag("Cloth")) continue;
+      const std::optional<int> cate = CategoryPiece(img->gameObject()->name);
+      const std::optional<int> number = img->sprite ? ParseInt(img->sprite->name) : std::nullopt;
+      if (!cate || !number) {
+        engine::Log::Error("Failed Parse");
+        continue;
+      }
+      data._cloth.push_back({static_cast<MENUSELECTOR>(*cate - 1), *number - 1, Shown(img)});
+    }
+  }
+
+  _pendingRecord = data.ToJson();
+  engine::Log::Info("Save The : " + _pendingRecord);
+  _txn = std::make_shared<slotstore::SlotTransaction>(_SaveIdx);
+  _saving = true;
+
+  _SlidePan.clear();
+  float height = kThumbHeight;
+  if (IntroCanvas* canvas = Canvas())
+    if (auto* rt = canvas->GetComponent<engine::RectTransform>()) height = rt->rect().height;
+  for (SlidePannel* pan : engine::FindObjectsOfType<SlidePannel>()) {
+    _SlidePan.push_back(pan->gameObject());
+    TweenMgr::DoLocalMoveY(-height, kSlideSeconds, pan->transform());
+  }
+  _slid = true;
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->DestroyBanner();
+  GameMoments::Capturing.Invoke(true);
+  _capture = StartCoroutine(CaptureScreenshotAsTexture());
+}
+
+engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
+  const float start = engine::Time::time();
+  const std::string folder = slotstore::Folder().string();
+  for (std::size_t i = 0; i < _layers.size(); ++i) {
+    co_await engine::NextFrame{};
+    std::vector<std::uint8_t> png = _layers[i].pixels->EncodeToPNG(slotstore::kLayerPng);
+    if (png.empty() || !_txn || !_txn->Stage(_layers[i].file, png)) {
+      FailSave(true);
+      co_return;
+    }
+    engine::Log::Info(std::to_string(png.size() / 1024) + "Kb was saved as: " + folder);
+  }
+  _layers.clear();
+  const float left = 1.0f - (engine::Time::time() - start);
+  if (left > 0) co_await engine::WaitForSeconds{left};
+  co_await engine::WaitForEndOfFrame{};
+
+  engine::GameObject* camGo = engine::GameObject::FindWithTag("CharacterCamera");
+  engine::Camera* cam = camGo ? camGo->GetComponent<engine::Camera>() : nullptr;
+  if (!cam) {
+    engine::Log::Error("No CharacterCamera for the thumbnail");
+    FailSave(true);
+    co_return;
+  }
+  auto rt = engine::RenderTexture::Create(kThumbWidth, kThumbHeight, 24);
+  auto shot = std::make_shared<engine::Texture2D>(kThumbWidth, kThumbHeight, engine::TextureFormat::RGB24, false);
+  std::shared_ptr<engine::RenderTexture> previousTarget = cam->targetTexture;
+  cam->targetTexture = rt;
+  cam->Render();
+  cam->targetTexture = previousTarget;
+  GameMoments::Shutter.Invoke();
+  co_await engine::NextFrame{};
+  bool read = false;
+  {
+    engine::ActiveRenderTexture active(rt);
+    read = engine::ReadPixels(*shot, engine::Rect{0, 0, kThumbWidth, kThumbHeight}, 0, 0);
+  }
+  rt.reset();
+  if (!read) {
+    FailSave(true);
+    co_return;
+  }
+  shot->Apply();
+  // Encoding, writing and committing each get a frame of their own.
+  co_await engine::NextFrame{};
+  std::vector<std::uint8_t> png = shot->EncodeToPNG(slotstore::kThumbPng);
+  co_await engine::NextFrame{};
+  // The slot chosen at the tap, even if another card has been tapped since.
+  const int slot = _txn ? _txn->slot() : _SaveIdx;
+  if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, slot), png)) {
+    FailSave(true);
+    co_return;
+  }
+  co_await engine::NextFrame{};
+  if (!_txn || !_txn->Commit(_pendingRecord)) {
+    FailSave(true);
+    co_return;
+  }
+  _txn.reset();
+  ShowThumb(PositionOf(slot), shot);
+  GameMoments::Saved.Invoke(ThumbOf(PositionOf(slot)));
+  RefreshArrows();
+  Invoke("ReSetUp", 0.3f, [this] { ReSetUp(); });
+}
+
+void SaveLoadMgr::ReSetUp() {
+  SlideBack();
+  if (AdsManager* ads = AdsManager::Instance.get()) {
+    ads->RequestBanner();
+    ads->WatchAdWithSave();
+  }
+  _saving = false;
+  GameMoments::Capturing.Invoke(false);
+  engine::Resources::UnloadUnusedAssets();
+}
+
+void SaveLoadMgr::SlideBack() {
+  if (!_slid) return;
+  _slid = false;
+  for (auto& pan : _SlidePan)
+    if (pan) TweenMgr::DoLocalMoveY(0, kSlideSeconds, pan->transform());
+}
+
+void SaveLoadMgr::FailSave(bool afterSlide) {
+  _layers.clear();
+  if (_txn) _txn->Abort();
+  _txn.reset();
+  _pendingRecord.clear();
+  if (afterSlide) {
+    SlideBack();
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->RequestBanner();
+  }
+  _saving = false;
+  GameMoments::Capturing.Invoke(false);
+  engine::Log::Error("Save failed, the slot keeps its previous design");
+  Notify("SaveFailed", "Your doll could not be saved. Please try again.");
+}
