@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "shell/GameMoments.h"
+#include "shell/IdleBeat.h"
 
 void DollLife::Awake() {
   engine::Ref<DollLife> self(this);
@@ -64,7 +65,7 @@ void DollLife::Rest() {
   EndBlink();
   EndSmile();
   _smileAsked = false;
-  if (body) body->SetLocalScale({1, 1, 1});
+  Bob(0);
   _posedAt = -1;
 }
 
@@ -75,7 +76,6 @@ void DollLife::Update() {
   }
   if (_capturing) return;
   const float dt = engine::Time::deltaTime();
-  _clock += dt;
   const bool fingerDown = engine::Input::GetMouseButton(0);
 
   // Asked for during a release, the smile starts once the tools have opened her eyes again.
@@ -115,11 +115,19 @@ void DollLife::Update() {
   }
 
   if (!body || fingerDown) return;
-  // The breath moves in steps so a resting screen is redrawn a few times a second, not every frame.
-  const float step = std::floor(_clock / kPoseStep) * kPoseStep;
-  if (step == _posedAt) return;
+  // The breath moves on every few idle beats: her whole figure is drawn again for each pose.
+  if (!idle::OnBeat() && _posedAt >= 0) return;
+  const float step = idle::BeatTime();
+  if (_posedAt >= 0 && step - _posedAt < kBreathStepSeconds - idle::kBeatSeconds / 2) return;
   _posedAt = step;
   const float phase = 0.5f - 0.5f * std::cos(step * 2 * float(M_PI) / kBreathSeconds);
-  const float s = 1 + kBreathScale * phase;
-  body->SetLocalScale({s, s, 1});
+  Bob(std::round(kBreathPixels * phase));
+}
+
+void DollLife::Bob(float offset) {
+  if (!body || offset == _bob) return;
+  // Moved by the change only, so whatever else places her (the save's framing) keeps its say.
+  const engine::Vector3 p = body->localPosition();
+  body->SetLocalPosition({p.x, p.y + offset - _bob, p.z});
+  _bob = offset;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Keeps the doll alive on screen: she blinks every few seconds, breathes with a slow gentle sway, and
-// smiles for a while when the spa, her make-up or her outfit is done. Only her pose and which eye
-// picture shows change: the pictures and layers the player made are left as they are. While a finger
+// Keeps the doll alive on screen: she blinks every few seconds, rises and sinks a little with a slow
+// breath (by whole pixels, so her pictures are drawn unscaled, and on the idle beat), and smiles for
+// a while when the spa, her make-up or her outfit is done. Only her pose and which eye picture shows
+// change: the pictures and layers the player made are left as they are. While a finger
 // is down (a tool or a brush at work) and while a save takes her picture she holds still.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,10 +16,9 @@ class DollLife : public engine::Component {
  public:
   static constexpr float kBlinkSeconds = 0.14f;
   static constexpr float kSmileSeconds = 2.2f;
-  static constexpr float kBreathSeconds = 4.0f;   // one breath
-  static constexpr float kBreathScale = 0.006f;   // how much she grows on a breath
-  static constexpr float kSwayDegrees = 0.6f;
-  static constexpr float kPoseStep = 1.0f / 12;   // the pose moves in small steps, a few times a second
+  static constexpr float kBreathSeconds = 5.0f;   // one breath
+  static constexpr float kBreathPixels = 3;       // how far a breath lifts her, in whole pixels
+  static constexpr float kBreathStepSeconds = 0.2f;  // one pose of the breath to the next
 
   // Holds every doll still in her resting pose, for runs that compare pictures.
   static inline bool heldStill = false;
@@ -44,14 +44,15 @@ class DollLife : public engine::Component {
   void EndBlink();
   void EndSmile();
   float NextBlinkGap();
+  void Bob(float offset);
 
   float _blinkLeft = 0;
   float _untilBlink = 3.0f;
   float _smileLeft = 0;
   bool _smileAsked = false;
   bool _capturing = false;
-  float _clock = 0;
   float _posedAt = -1;
+  float _bob = 0;  // the breath's lift now applied
   unsigned _seed = 12345;
   int _listeners[4] = {-1, -1, -1, -1};
 };

@@ -8,6 +8,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/IdleBeat.h"
 
 bool FirstTimeHint::followed() const { return !prefKey.empty() && engine::PlayerPrefs::GetInt(prefKey) == 1; }
 
@@ -54,13 +55,12 @@ void FirstTimeHint::Update() {
   }
   if (shown != _step) {
     _step = shown;
-    _clock = 0;
+    _startedAt = idle::BeatTime();
     _shownAt = -1;
   }
   if (!handGo->activeSelf()) handGo->SetActive(true);
-  _clock += engine::Time::deltaTime();
-  const float step = std::floor(_clock / kStep) * kStep;
-  if (step == _shownAt) return;
+  if (!idle::OnBeat() && _shownAt >= 0) return;
+  const float step = idle::BeatTime() - _startedAt;
   _shownAt = step;
 
   const float t = std::fmod(step, kLoopSeconds);

@@ -1,7 +1,7 @@
 #pragma once
 // A first-time hint: a hand that shows what to do, "tap this" (a step without a goal) or "drag this
 // onto that". Of its steps the last one whose start is on screen is shown. Once the player has done
-// it the hint is stored under its preference key and never comes back.
+// it the hint is stored under its preference key and never comes back. The hand moves on the idle beat.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ class FirstTimeHint : public engine::Component {
  public:
   static constexpr float kMoveSeconds = 1.1f;
   static constexpr float kLoopSeconds = 2.0f;
-  static constexpr float kStep = 1.0f / 30;
 
   struct Step {
     std::function<engine::RectTransform*()> from;
@@ -41,7 +40,7 @@ class FirstTimeHint : public engine::Component {
   void Hide();
   bool OnScreen(engine::RectTransform* rt) const;
 
-  float _clock = 0;
+  float _startedAt = 0;
   float _shownAt = -1;
   int _step = -1;
 };

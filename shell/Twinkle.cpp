@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "shell/IdleBeat.h"
 
 void Twinkle::Start() {
   for (auto& g : glints)
@@ -13,9 +14,8 @@ void Twinkle::Start() {
 
 void Twinkle::Update() {
   if (glints.empty()) return;
-  _clock += engine::Time::deltaTime();
-  const float step = std::floor(_clock / kStep) * kStep;
-  if (step == _shownAt) return;
+  if (!idle::OnBeat() && _shownAt >= 0) return;
+  const float step = idle::BeatTime();
   _shownAt = step;
   const float turn = kGlintSeconds + kPauseSeconds;
   // Stars take turns in a fixed order that skips about, so neighbours rarely follow each other.

@@ -1,6 +1,6 @@
 #pragma once
 // Stars that twinkle: one glint at a time grows, shines and fades on one of its stars, then the next
-// star's turn comes after a pause. The glints change in small steps, a few times a second.
+// star's turn comes after a pause. The glints change on the idle beat.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,7 +14,6 @@ class Twinkle : public engine::Component {
  public:
   static constexpr float kGlintSeconds = 0.9f;
   static constexpr float kPauseSeconds = 0.5f;
-  static constexpr float kStep = 1.0f / 15;
 
   std::vector<engine::Ref<engine::Image>> glints;
 
@@ -22,6 +21,5 @@ class Twinkle : public engine::Component {
   void Update() override;
 
  private:
-  float _clock = 0;
   float _shownAt = -1;
 };

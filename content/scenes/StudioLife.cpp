@@ -8,11 +8,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "paint/Pinxel.h"
+#include "shell/BeatParticles.h"
 #include "shell/DollLife.h"
 #include "shell/FirstTimeHint.h"
 #include "shell/GirlHolder.h"
 #include "studio/MakeupProgress.h"
 #include "studio/SpaProgress.h"
+#include "studio/SwapToolBoard.h"
 
 namespace content {
 
@@ -23,27 +25,33 @@ namespace {
 
 std::shared_ptr<engine::Sprite> SpriteAt(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
-// A few soap bubbles rising slowly over the bathroom wall, growing a little and fading as they pop.
-void Bubbles(RectTransform* canvas) {
-  RectTransform* at = Rect("Bubbles", canvas, {0, -520}, {10, 10});
-  at->SetSiblingIndex(1);  // just over the wall picture, behind the doll
-  auto* ps = at->gameObject()->AddComponent<engine::ParticleSystem>();
-  ps->main.startLifetime = {4.0f, 6.0f};
-  ps->main.startSpeed = {60, 120};
-  ps->main.startSize = {36, 84};
-  ps->main.startColor = engine::Color{1, 1, 1, 0.85f};
-  ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-  ps->main.maxParticles = 10;
-  ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
-  ps->shape.radius = 500;
-  ps->emission.rateOverTime = 1.2f;
-  ps->colorOverLifetime.enabled = true;
-  ps->colorOverLifetime.start = engine::Color{1, 1, 1, 1};
-  ps->colorOverLifetime.end = engine::Color{1, 1, 1, 0};
-  ps->sizeOverLifetime.enabled = true;
-  ps->sizeOverLifetime.start = 0.8f;
-  ps->sizeOverLifetime.end = 1.25f;
-  ps->particleRenderer.sprite = SpriteAt("UI/Particle_Bubble");
+// A few soap bubbles rising slowly up the bathroom's sides, growing a little and fading as they pop.
+// They draw over the scene, where a beat's change costs the least to draw again.
+void Bubbles(RectTransform* canvas, const engine::Ref<SwapToolBoard>& board) {
+  for (float x : {-420.0f, 420.0f}) {
+    RectTransform* at = Rect(x < 0 ? "BubblesLeft" : "BubblesRight", canvas, {x, -420}, {10, 10});
+    auto* ps = at->gameObject()->AddComponent<engine::ParticleSystem>();
+    ps->main.startLifetime = {4.0f, 6.0f};
+    ps->main.startSpeed = {60, 120};
+    ps->main.startSize = {36, 84};
+    ps->main.startColor = engine::Color{1, 1, 1, 0.85f};
+    ps->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    ps->main.maxParticles = 6;
+    ps->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    ps->shape.radius = 90;
+    ps->emission.rateOverTime = 0.6f;
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.start = engine::Color{1, 1, 1, 1};
+    ps->colorOverLifetime.end = engine::Color{1, 1, 1, 0};
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.start = 0.8f;
+    ps->sizeOverLifetime.end = 1.25f;
+    ps->particleRenderer.sprite = SpriteAt("UI/Particle_Bubble");
+    auto* beat = at->gameObject()->AddComponent<BeatParticles>();
+    beat->particles = ps;
+    // Bubbles belong to the spa's three boards; the make-up boards are left calm.
+    beat->emitWhile = [board] { return board && board->GetNowIdx() <= 2; };
+  }
 }
 
 RectTransform* Found(const engine::Ref<RectTransform>& root, const char* path) {
@@ -56,7 +64,7 @@ RectTransform* Found(const engine::Ref<RectTransform>& root, const char* path) {
 void BuildStudioLife(MainSceneParts& parts, const studio::SpaParts& spa) {
   RectTransform* canvas = parts.sceneRoot.get();
   RectTransform* doll = dynamic_cast<RectTransform*>(parts.girlHolder->transform());
-  Bubbles(canvas);
+  Bubbles(canvas, parts.toolBoard);
 
   // Her smile lies over her eyes, in the doll's drawing order right after the closed eyes.
   engine::Image* happy = Picture(Stretch("HappyFace", doll), "Sprites/MakingScene/Doll/HappyFace");
