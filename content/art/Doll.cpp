@@ -279,6 +279,13 @@ void DrawFreeArm(Pen& p, int side, RGB fill, RGB line, RGB shade) {
   HandPath(cr, side);
   cairo_fill(cr);
   if (shade.r >= 0) {
+    // Fingers curled together, seen from the side.
+    for (double dx : {-6.0, 0.5, 6.5}) {
+      const double x = kBx + side * (115 + dx);
+      cairo_move_to(cr, x, 741 + std::abs(dx) * 0.4);
+      cairo_curve_to(cr, x + side * 0.8, 746, x + side * 0.8, 750, x, 753 - std::abs(dx) * 0.3);
+    }
+    StrokeLine(p, shade, 1.4, 0.75);
     ArmPath(cr, side);
     cairo_clip(cr);
     Point e = ArmAt(side, 0.5);
