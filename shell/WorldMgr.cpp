@@ -63,7 +63,17 @@ void WorldMgr::SetClothSceneNolu() {
     engine::Log::Error("Not Found Girl Holder");
     return;
   }
-  if (!_MaskTarget_Cheek) return;
+  if (!_MaskTarget_Cheek) {
+    // Nothing handed over (a dressing room opened on its own): the design takes the layers the
+    // doll shows, so that what is saved is what is seen.
+    if (engine::SceneManager::activeSceneName() == "ClothScene") {
+      if (holder->_Mask_Cheek) _MaskTarget_Cheek = holder->_Mask_Cheek->texture;
+      if (holder->_Mask_EyeBrow) _MaskTarget_Eyebrow = holder->_Mask_EyeBrow->texture;
+      if (holder->_Mask_Lipstick) _MaskTarget_Lipsitck = holder->_Mask_Lipstick->texture;
+      if (holder->_Mask_Shadow) _MaskTarget_Shadow = holder->_Mask_Shadow->texture;
+    }
+    return;
+  }
   if (holder->_Mask_Cheek) holder->_Mask_Cheek->texture = _MaskTarget_Cheek;
   if (holder->_Mask_EyeBrow) holder->_Mask_EyeBrow->texture = _MaskTarget_Eyebrow;
   if (holder->_Mask_Lipstick) holder->_Mask_Lipstick->texture = _MaskTarget_Lipsitck;

@@ -81,23 +81,24 @@ void SaveLoadMgr::RewireSlot(int position) {
   engine::GameObject* slot = _Slots[position];
   if (!slot) return;
   engine::Text* label = LabelOf(slot);
-  std::optional<int> number = label ? ParseInt(label->text) : std::nullopt;
-  if (number) {
+  const std::optional<int> parsed = label ? ParseInt(label->text) : std::nullopt;
+  const bool named = parsed.has_value();
+  const int number = parsed.value_or(0);
+  if (named) {
     engine::Log::Info("SuccessParse");
   } else {
     engine::Log::Error("FailParse");
   }
   if (auto* button = slot->GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();
-    if (number) {
+    if (named) {
       engine::Ref<SaveLoadMgr> self(this);
-      const int n = *number;
-      button->onClick.AddListener([self, n, position] {
-        if (SaveLoadMgr* m = self.get()) m->OnClickSlot(n, position);
+      button->onClick.AddListener([self, number, position] {
+        if (SaveLoadMgr* m = self.get()) m->OnClickSlot(number, position);
       });
     }
   }
-  ShowThumb(position, number ? LoadThumb(*number) : nullptr);
+  ShowThumb(position, named ? LoadThumb(number) : nullptr);
 }
 
 std::shared_ptr<engine::Texture2D> SaveLoadMgr::LoadThumb(int slot) {

@@ -25,6 +25,7 @@
 #include "studio/ColorButton.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothIconCreator.h"
+#include "wardrobe/WearingRules.h"
 
 namespace {
 
@@ -97,16 +98,45 @@ void SaveLoadMgr::LoadData() {
 
 namespace {
 
-// The wardrobe remembers what the doll before wore (the outfit an all-in-one took off, the items
-// lit in its lists): an opened design starts without any of it.
-void ForgetWardrobeMemory() {
+// What the record says the doll wears: per category its first entry, or item 0 hidden as the doll's
+// images get it; the background shows its item; the hair shows unless an all-in-one B is worn.
+Outfit OutfitOf(const SlotData& data, bool hairShown) {
+  Outfit outfit;
+  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
+    const auto cate = static_cast<MENUSELECTOR>(v);
+    WornItem worn{0, false};
+    if (cate == MENUSELECTOR::CLOTHBACKGROUND) {
+      worn = {data._slotBGIdx, true};
+    } else {
+      for (const ClothData& c : data._cloth)
+        if (c._clothCate == cate) {
+          worn = {c._cloth_resource_idx, c._isEnable};
+          break;
+        }
+    }
+    outfit[cate] = worn;
+  }
+  outfit.hairShown = data._cloth.empty() ? hairShown : !slotrules::HidesHair(data._cloth);
+  return outfit;
+}
+
+// The wardrobe keeps what the doll before wore (her items, the outfit an all-in-one took off, the
+// items lit in its lists): the opened design is dressed as a whole, nothing of the last one kept.
+void DressWardrobe(const SlotData& data) {
   ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
   if (!wardrobe) return;
-  wardrobe->outfit.imgEnabledList.clear();
-  for (int v = 0; v < kWardrobeCategoryCount; ++v)
-    if (ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(static_cast<MENUSELECTOR>(v)))
-      for (auto& button : *list)
-        if (button) button->SetSelected(false);
+  const bool hairShown = !wardrobe->_HairTarget || wardrobe->_HairTarget->enabled();
+  const Outfit outfit = OutfitOf(data, hairShown);
+  wardrobe->Dress(outfit);
+  // The lists light what she wears now, as a tap on each item would have.
+  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
+    const auto cate = static_cast<MENUSELECTOR>(v);
+    ClothIconCreator::Buttons* list = wardrobe->ButtonsOf(cate);
+    if (!list) continue;
+    for (int i = 0; i < static_cast<int>(list->size()); ++i)
+      if (ColorButton* button = (*list)[i].get())
+        button->SetSelected(outfit[cate].shown && outfit[cate].item == i && wearing::Highlights(cate, i));
+  }
 }
 
 }  // namespace
@@ -150,7 +180,6 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
 
-  ForgetWardrobeMemory();
   MakingMgr* making = MakingMgr::GetInst();
   SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
   if (root && making) {
@@ -196,5 +225,6 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     design.hair = data._slothairIdx;
     design.background = data._slotBGIdx;
   }
+  DressWardrobe(data);
   engine::Resources::UnloadUnusedAssets();
 }

@@ -25,7 +25,6 @@
 #include "slots/SlotSceneParts.h"
 #include "slots/SlotStore.h"
 #include "shell/SkinChecker.h"
-#include "studio/FaceMaskChecker.h"
 
 namespace {
 
@@ -34,6 +33,17 @@ using namespace slotparts;
 constexpr int kThumbWidth = 1080;
 constexpr int kThumbHeight = 1920;
 constexpr float kSlideSeconds = 0.25f;
+
+// The design's painted layers as the dressing room shows them, each with its file and log line.
+struct DesignLayer {
+  Design::Layer layer;
+  const char* stem;
+  const char* saveLog;
+};
+constexpr DesignLayer kDesignLayers[] = {{Design::Cheek, "Cheek", "Cheek Save!!"},
+                                         {Design::Shadow, "Shadow", "Shadow Save!!"},
+                                         {Design::Eyebrow, "Eyebrow", "EyeBrow Save!!"},
+                                         {Design::Lipstick, "LipStick", "Lipstick Save!!"}};
 
 }  // namespace
 
@@ -79,24 +89,23 @@ void SaveLoadMgr::SaveNow() {
   SlotData data;
   data._id = _SaveIdx;
   data._sceneName = ActiveScene();
-  if (WorldMgr* world = WorldMgr::GetInst()) {
-    const Design& design = world->design;
-    data._slotskinIdx = design.skin;
-    data._sloteyeIdx = design.eye;
-    data._slothairIdx = design.hair;
-    data._slotBGIdx = design.background;
+  WorldMgr* world = WorldMgr::GetInst();
+  const Design* design = world ? &world->design : nullptr;
+  if (design) {
+    data._slotskinIdx = design->skin;
+    data._sloteyeIdx = design->eye;
+    data._slothairIdx = design->hair;
+    data._slotBGIdx = design->background;
   }
 
   // The layers are copied now and encoded one per frame while the panels slide, so no frame of
   // the save holds the game up.
   _layers.clear();
-  for (FaceMaskChecker* marker : engine::FindObjectsOfType<FaceMaskChecker>()) {
-    const LayerKind kind = KindOf(marker);
-    engine::Log::Info(kind.saveLog);
-    auto* raw = marker->GetComponent<engine::RawImage>();
-    engine::Texture2D* tex = raw ? raw->texture.get() : nullptr;
+  for (const DesignLayer& layer : kDesignLayers) {
+    engine::Log::Info(layer.saveLog);
+    engine::Texture2D* tex = design ? design->makeup[layer.layer].get() : nullptr;
     if (!tex || !tex->isReadable || tex->GetRawTextureData().empty()) {
-      engine::Log::Error(std::string("Layer not saved, no readable picture: ") + kind.stem);
+      engine::Log::Error(std::string("Layer not saved, no readable picture: ") + layer.stem);
       _layers.clear();
       FailSave(false);
       return;
@@ -105,7 +114,7 @@ void SaveLoadMgr::SaveNow() {
     // Read through the const view: the writable one would split the layer from its last upload.
     const std::span<const std::uint8_t> bytes = tex->GetRawTextureData();
     copy->rawData().assign(bytes.begin(), bytes.end());
-    _layers.push_back({slotstore::FileName(kind.stem, _SaveIdx), std::move(copy)});
+    _layers.push_back({slotstore::FileName(layer.stem, _SaveIdx), std::move(copy)});
   }
 
   if (SkinChecker* root = engine::FindObjectOfType<SkinChecker>()) {

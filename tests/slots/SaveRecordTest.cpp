@@ -159,3 +159,23 @@ TEST_F(SlotsTest, FailedSaveKeepsThePreviousDesign) {
 
 }  // namespace
 }  // namespace slotstest
+
+namespace slotstest {
+namespace {
+
+// The save writes the design's layers and numbers, not whatever a scene object happens to show.
+TEST_F(SlotsTest, TheSaveWritesTheDesign) {
+  app.LoadScene("ClothScene");
+  app.RunFrames(1);
+  WorldMgr* world = WorldMgr::GetInst();
+  world->_MaskTarget_Lipsitck = Filled(kLayerSide, {10, 200, 30, 255});
+  world->design.hair = 2;
+  world->design.background = 5;
+  SaveInCloth(6);
+  EXPECT_EQ(LayerPixel("LipStick", 6), (Color32{10, 200, 30, 255}));
+  EXPECT_EQ(LayerPixel("Cheek", 6), g_design.layer);
+  EXPECT_NE(Record(6).find(R"("_slothairIdx":2,"_slotBGIdx":5)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace slotstest

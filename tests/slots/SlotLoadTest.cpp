@@ -241,15 +241,30 @@ TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore
   Go("ClothScene");
   auto* wardrobe = GameObject::Create("Wardrobe")->AddComponent<ClothIconCreator>();
   wardrobe->outfit.imgEnabledList.assign(13, false);
+  wardrobe->outfit[MENUSELECTOR::HAT] = {3, true};
   wardrobe->outfit.imgEnabledList[3] = wardrobe->outfit.imgEnabledList[5] = true;
   auto* lit = GameObject::Create("HatButton")->AddComponent<ColorButton>();
   lit->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
   lit->SetSelected(true);
   wardrobe->ButtonsOf(MENUSELECTOR::HAT)->push_back(lit);
+  // The opened design wears shirt 6: its button is lit, the one before it is not.
+  ClothIconCreator::Buttons* shirts = wardrobe->ButtonsOf(MENUSELECTOR::SHIRT);
+  for (int i = 0; i < 8; ++i) {
+    auto* b = GameObject::Create("ShirtButton")->AddComponent<ColorButton>();
+    b->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
+    b->SetSelected(i == 2);
+    shirts->push_back(b);
+  }
   Load();
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
   EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
   EXPECT_FALSE(lit->IsSelected());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ((*shirts)[i]->IsSelected(), i == 6) << i;
+  // The wardrobe's own idea of the outfit is the opened one.
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::SHIRT], (WornItem{6, true}));
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::HAT], (WornItem{0, false}));
+  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::ALLINONEB], (WornItem{2, false}));
+  EXPECT_TRUE(wardrobe->outfit.hairShown);
 }
 
 // A closed side panel stays closed under the save panel and after it.

@@ -154,6 +154,13 @@ inline void BuildCloth() {
   SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
   for (const char* n : {"Hair", "Eye", "BG", "Body"}) Ui(n, doll)->gameObject()->AddComponent<Image>();
   AddLayers(doll, false);
+  // The dressing room shows the design's layers, as the studio handed them over.
+  if (WorldMgr* world = WorldMgr::GetInst()) {
+    world->_MaskTarget_Cheek = FindObjectOfType<FaceMaskChecker_Cheek>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Eyebrow = FindObjectOfType<FaceMaskChecker_Eyebrow>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Lipsitck = FindObjectOfType<FaceMaskChecker_LipStick>()->GetComponent<RawImage>()->texture;
+    world->_MaskTarget_Shadow = FindObjectOfType<FaceMaskChecker_Shadow>()->GetComponent<RawImage>()->texture;
+  }
   Ui("MenuPanel", nullptr)->gameObject()->AddComponent<SlidePannel>();
 }
 
