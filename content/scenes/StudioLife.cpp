@@ -87,7 +87,7 @@ void BuildStudioLife(MainSceneParts& parts, const studio::SpaParts& spa) {
   RectTransform* leftEye = Rect("HintLeftEye", doll, studio::FacePoint(286, 320), {8, 8});
   RectTransform* hintLayer = Fill(canvas, "HintLayer");
   auto hand = [&](const char* name) {
-    RectTransform* rt = Rect(name, hintLayer, {0, 0}, {150, 200});
+    RectTransform* rt = Rect(name, hintLayer, {0, 0}, {195, 260});
     rt->SetPivot({0.48f, 0.98f});
     engine::Image* img = Picture(rt, "UI/Moment_Hand");
     img->gameObject()->SetActive(false);
