@@ -37,7 +37,7 @@ void ActionSounds::Awake() {
 
 bool ActionSounds::EffectsOn() const {
   const SoundMgr* sound = GetComponent<SoundMgr>();
-  return sound && sound->_Switch;
+  return sound && sound->EffectsOn();
 }
 
 bool ActionSounds::Quiet() const {
@@ -58,8 +58,7 @@ std::shared_ptr<engine::AudioClip> ActionSounds::ClipOf(ActionSound sound) {
 void ActionSounds::Play(ActionSound sound) {
   ActionSounds* self = Inst();
   if (!self || !self->EffectsOn() || self->Quiet()) return;
-  const SoundMgr* mgr = self->GetComponent<SoundMgr>();
-  if (auto clip = self->ClipOf(sound); clip && mgr->_source) mgr->_source->PlayOneShot(clip);
+  if (auto clip = self->ClipOf(sound)) self->GetComponent<SoundMgr>()->PlayEffect(clip);
 }
 
 void ActionSounds::KeepLoop(ActionSound loop) {

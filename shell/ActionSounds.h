@@ -1,6 +1,6 @@
 #pragma once
-// The game's action sounds. One-shots play on the sound manager's own source, so they follow the
-// sound switch exactly as the click does; a held tool's loop plays on a source of its own that runs
+// The game's action sounds. One-shots play through the sound manager (SoundMgr::PlayEffect), so they
+// follow its switch as the click does; a held tool's loop plays on a source of its own that runs
 // while the tool keeps moving and stops a moment after it rests or at once when it is let go.
 // Everything is quiet while the studio replays its stages after a return from the dressing room.
 #include <memory>

@@ -31,6 +31,10 @@ void SoundMgr::OnClickSoundBtn() {
   if (_source && _btnSound) _source->PlayOneShot(_btnSound);
 }
 
+void SoundMgr::PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (_source && clip && EffectsOn()) _source->PlayOneShot(clip);
+}
+
 void SoundMgr::OnOffSound() {
   _Switch = !_Switch;
   if (_source) _source->SetEnabled(_Switch);
