@@ -17,7 +17,7 @@ class DollLife : public engine::Component {
   static constexpr float kBlinkSeconds = 0.14f;
   static constexpr float kSmileSeconds = 2.2f;
   static constexpr float kBreathSeconds = 5.0f;   // one breath
-  static constexpr float kBreathPixels = 3;       // how far a breath lifts her, in whole pixels
+  static constexpr float kBreathPixels = 2;       // how far a breath lifts her, in whole pixels
   static constexpr float kBreathStepSeconds = 0.2f;  // one pose of the breath to the next
 
   // Holds every doll still in her resting pose, for runs that compare pictures.
