@@ -43,7 +43,7 @@ bool ParseRect(const std::string& s, engine::Rect& r) {
 
 const char* Usage() {
   return "usage: nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]\n"
-         "            [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]\n"
+         "            [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats] [--still]\n"
          "       nolu --version\n";
 }
 
@@ -64,6 +64,8 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       o.headless = true;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--still") {
+      o.still = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {

@@ -1,6 +1,6 @@
 #pragma once
 // nolu [--headless] [--data-dir DIR] [--lang CODE] [--services PROFILE] [--scene NAME]
-//      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats]
+//      [--script FILE] [--window WxH] [--screen WxH] [--safe-area X,Y,W,H] [--stats] [--still]
 // nolu --version
 #include <optional>
 #include <span>
@@ -17,6 +17,7 @@ struct LaunchOptions {
   bool headless = false;
   bool help = false;
   bool stats = false;  // report frame times per scene on leaving
+  bool still = false;  // the doll holds still (blinks, breath and smiles off), for comparing pictures
   std::string dataDir;
   std::string language;
   std::string servicesProfile;

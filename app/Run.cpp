@@ -25,6 +25,7 @@
 
 #include "sdk/Services.h"
 #include "sdk/overlay/ScreenOverlay.h"
+#include "shell/DollLife.h"
 
 namespace app {
 namespace {
@@ -145,6 +146,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   if (window && !o.screenGiven) ao.dpi = ao.dpi * float(ao.screenHeight) / 1920.0f;
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
+  DollLife::heldStill = o.still;
   engine::Application app(ao);
   if (!sdk::Services::Configure(o.servicesProfile)) {
     err << "nolu: unknown --services profile \"" << CleanText(o.servicesProfile, 200) << "\"\n";

@@ -258,7 +258,7 @@ void IntroCanvas::ShowLocalizedAlert(const char* key, const std::string& fallbac
   std::string text = fallback;
   if (LocalizeManager* loc = LocalizeManager::Instance.get())
     if (std::optional<std::string> t = loc->Localization(key)) text = *t;
-  ShowMessageAlert(text);
+  if (messageAlertView) messageAlertView->Show(text, key);
 }
 
 void IntroCanvas::OnLoadedBanner(bool isShow) {

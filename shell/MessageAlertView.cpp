@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "shell/ActionSounds.h"
 
-void MessageAlertView::Show(const std::string& message) {
+void MessageAlertView::Show(const std::string& message, const std::string& key) {
   if (!canvasGroup) {
     engine::Log::Error("MessageAlertView: no canvas group");
     return;
@@ -12,7 +14,15 @@ void MessageAlertView::Show(const std::string& message) {
   engine::Tweens::Kill(canvasGroup.get());
   canvasGroup->alpha = 0;
   if (text) text->text = message;
+  if (icon) {
+    std::shared_ptr<engine::Sprite> picture = defaultIcon;
+    for (const auto& [k, sprite] : icons)
+      if (k == key) picture = sprite;
+    icon->sprite = picture;
+    icon->SetEnabled(picture != nullptr);
+  }
   gameObject()->SetActive(true);
+  ActionSounds::Play(ActionSound::Notice);
 
   engine::Ref<MessageAlertView> self = this;
   engine::Tweens::Fade(canvasGroup.get(), 1.0f, kFadeSeconds).OnComplete([self] {

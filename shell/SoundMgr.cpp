@@ -43,6 +43,10 @@ void SoundMgr::OnClickSoundBtn() {
   if (_source && _btnSound) _source->PlayOneShot(_btnSound);
 }
 
+void SoundMgr::PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (_source && clip && EffectsOn()) _source->PlayOneShot(clip);
+}
+
 void SoundMgr::OnOffSound() {
   _Switch = !_Switch;
   ApplySwitches();

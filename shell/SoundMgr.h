@@ -38,6 +38,10 @@ class SoundMgr : public engine::Component {
 
   // Plays the click once; clicks may overlap.
   void OnClickSoundBtn();
+  // Plays an action sound once on the manager's own source, as the switch allows.
+  void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip);
+  // Whether action sounds play now; a held tool's loop asks it every frame.
+  bool EffectsOn() const { return _Switch && _effectsOn; }
   // Flips the switch, mutes or unmutes both sources and updates the scene's sound-button picture.
   void OnOffSound();
   // The grown-ups' music and effects switches: stored, then applied.

@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/AdsManager.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 
 namespace {
@@ -43,8 +45,13 @@ void VideoUnlock::Disconnect() {
   _noListenerOn.reset();
 }
 
-void VideoUnlock::Offer(std::function<void()> onOk) {
+void VideoUnlock::Offer(std::function<void()> onOk, std::shared_ptr<engine::Sprite> picture) {
   if (canvas) canvas->OnClickADVPannel(true);
+  engine::Transform* shown = canvas && canvas->m_ADVPop ? canvas->m_ADVPop->transform()->Find("ItemPicture/Icon") : nullptr;
+  if (auto* img = shown ? shown->gameObject()->GetComponent<engine::Image>() : nullptr) {
+    img->sprite = picture;
+    img->gameObject()->SetActive(picture != nullptr);
+  }
   if (!_ADVOK) {
     engine::Log::Warning(_noOkWarning);
     return;
@@ -64,7 +71,10 @@ void VideoUnlock::Watch(std::function<void()> onGranted) const {
   ads->WatchVideoWithGetItem([shownOn, onGranted = std::move(onGranted)](AdsManager::AdsCallbackState state) {
     switch (state) {
       case AdsManager::AdsCallbackState::Loading: ShowLoadAd(shownOn); break;
-      case AdsManager::AdsCallbackState::Success: onGranted(); break;
+      case AdsManager::AdsCallbackState::Success:
+        ActionSounds::Play(ActionSound::Unlock);
+        onGranted();
+        break;
       case AdsManager::AdsCallbackState::Fail: break;
     }
   });

@@ -6,6 +6,7 @@
 // The owner's closures run later, from the dialog or the video; they hold the owner by a weak
 // handle, so nothing here outlives it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Sprite;
 }  // namespace engine
 class IntroCanvas;
 
@@ -29,8 +31,9 @@ class VideoUnlock {
   // Takes onNo off the No button again.
   void Disconnect();
 
-  // A locked choice was tapped: the dialog opens and Ok calls only onOk from now on.
-  void Offer(std::function<void()> onOk);
+  // A locked choice was tapped: the dialog opens, showing picture (the choice) when given, and Ok
+  // calls only onOk from now on.
+  void Offer(std::function<void()> onOk, std::shared_ptr<engine::Sprite> picture = nullptr);
   // Ok: the rewarded video. onGranted runs when the reward is earned; a video not ready yet shows
   // the localised "LoadAd" message; a failed one changes nothing.
   void Watch(std::function<void()> onGranted) const;

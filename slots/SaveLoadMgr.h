@@ -117,6 +117,8 @@ class SaveLoadMgr : public engine::Component {
   void RefreshArrows();
   std::shared_ptr<engine::Texture2D> LoadThumb(int slot);
   void ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex);
+  // The thumbnail of the slot card at a page position; null when there is none.
+  engine::RectTransform* ThumbOf(int position) const;
   void RestoreInPlace(const SlotData& data);
 
   static inline engine::Singleton<SaveLoadMgr> _inst;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/IntroCanvas.h"
 #include "slots/SaveLoadMgr.h"
@@ -107,6 +108,12 @@ std::shared_ptr<engine::Texture2D> SaveLoadMgr::LoadThumb(int slot) {
 void SaveLoadMgr::ShowThumb(int position, std::shared_ptr<engine::Texture2D> tex) {
   if (position < 0 || position >= static_cast<int>(_Slots.size()) || !_Slots[position]) return;
   if (auto* raw = _Slots[position]->GetComponentInChildren<engine::RawImage>(true)) raw->texture = tex ? tex : _TransImg;
+}
+
+engine::RectTransform* SaveLoadMgr::ThumbOf(int position) const {
+  if (position < 0 || position >= static_cast<int>(_Slots.size()) || !_Slots[position]) return nullptr;
+  auto* raw = _Slots[position]->GetComponentInChildren<engine::RawImage>(true);
+  return raw ? dynamic_cast<engine::RectTransform*>(raw->transform()) : nullptr;
 }
 
 void SaveLoadMgr::Page(int delta) {

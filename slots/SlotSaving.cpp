@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
+#include "shell/GameMoments.h"
 #include "shell/IntroCanvas.h"
 #include "shell/SlidePannel.h"
 #include "shell/TweenMgr.h"
@@ -149,6 +150,7 @@ void SaveLoadMgr::SaveNow() {
   }
   _slid = true;
   if (AdsManager* ads = AdsManager::Instance.get()) ads->DestroyBanner();
+  GameMoments::Capturing.Invoke(true);
   _capture = StartCoroutine(CaptureScreenshotAsTexture());
 }
 
@@ -182,6 +184,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   cam->targetTexture = rt;
   cam->Render();
   cam->targetTexture = previousTarget;
+  GameMoments::Shutter.Invoke();
   co_await engine::NextFrame{};
   bool read = false;
   {
@@ -211,6 +214,7 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   }
   _txn.reset();
   ShowThumb(PositionOf(slot), shot);
+  GameMoments::Saved.Invoke(ThumbOf(PositionOf(slot)));
   RefreshArrows();
   Invoke("ReSetUp", 0.3f, [this] { ReSetUp(); });
 }
@@ -222,6 +226,7 @@ void SaveLoadMgr::ReSetUp() {
     ads->WatchAdWithSave();
   }
   _saving = false;
+  GameMoments::Capturing.Invoke(false);
   engine::Resources::UnloadUnusedAssets();
 }
 
@@ -243,6 +248,7 @@ void SaveLoadMgr::FailSave(bool afterSlide) {
     if (AdsManager* ads = AdsManager::Instance.get()) ads->RequestBanner();
   }
   _saving = false;
+  GameMoments::Capturing.Invoke(false);
   if (unfinished) {
     engine::Log::Error("Save not finished, the slot takes the new design at the next start");
     Notify("SaveUnfinished", "Your doll will be saved when the game starts again.");

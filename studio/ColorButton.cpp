@@ -6,4 +6,5 @@ bool ColorButton::IsSelected() const { return BGImg && BGImg->enabled(); }
 
 void ColorButton::SetSelected(bool on) {
   if (BGImg) BGImg->SetEnabled(on);
+  if (TickImg) TickImg->SetEnabled(on);
 }

@@ -11,6 +11,7 @@ class ColorButton : public engine::Component {
  public:
   engine::Ref<engine::Image> BGImg;    // selection highlight
   engine::Ref<engine::Image> IconImg;  // the choice's picture
+  engine::Ref<engine::Image> TickImg;  // a tick in the corner while selected (optional)
 
   // Whether the highlight is on.
   bool IsSelected() const;

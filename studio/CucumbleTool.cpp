@@ -8,10 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/ActionSounds.h"
 #include "shell/SoundMgr.h"
 #include "shell/TweenMgr.h"
 #include "studio/CucumbleChecker.h"
 #include "studio/CucumbleRemover.h"
+#include "studio/SpaProgress.h"
 
 namespace {
 
@@ -47,7 +49,10 @@ void CucumbleTool::OnPointerDown() {
   }
   SetSpotColliders(true);
   PlayClick();
-  if (_cucumbleIdx > 1) return;
+  if (_cucumbleIdx > 1) {
+    ActionSounds::Play(ActionSound::No);  // both eyes have a slice already
+    return;
+  }
   if (_creamTarget) _creamTarget->SetActive(false);
   _check = true;
   if (engine::GameObject* slice = CurrentSlice()) slice->SetActive(true);
@@ -78,6 +83,7 @@ void CucumbleTool::Update() {
     rt->SetLocalPosition({local.x, local.y, 0});
   }
   ++_cucumbleIdx;
+  SpaProgress::CucumberPlaced(_cucumbleIdx, transform());
 }
 
 void CucumbleTool::OnPointerUp() {

@@ -8,10 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "shell/WorldMgr.h"
+#include "studio/ColorButton.h"
 
 namespace {
 
@@ -90,7 +92,10 @@ void HairColorScrollView::Start() {
     }
     go->name += std::to_string(i);
     if (locked) engine::Instantiate(lockIconPref, go->transform());
-    if (auto* img = go->GetComponent<engine::Image>()) img->sprite = _HairColor[i];
+    // A template with a choice button shows the colour on its picture, over the highlight.
+    auto* cb = go->GetComponent<ColorButton>();
+    engine::Image* swatch = cb && cb->IconImg ? cb->IconImg.get() : go->GetComponent<engine::Image>();
+    if (swatch) swatch->sprite = _HairColor[i];
     auto* button = go->GetComponent<engine::Button>();
     if (!button) button = go->AddComponent<engine::Button>();
     engine::Ref<engine::GameObject> obj(go);
@@ -119,9 +124,11 @@ void HairColorScrollView::TestFunc(engine::GameObject* _obj, int _idx, bool _isL
   if (_isLock) {
     engine::Ref<HairColorScrollView> self(this);
     engine::Ref<engine::GameObject> obj(_obj);
-    unlock.Offer([self, obj, _idx] {
-      if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
-    });
+    unlock.Offer(
+        [self, obj, _idx] {
+          if (self) self->OnClick_ADV_OK_Test(obj.get(), _idx, false);
+        },
+        _idx >= 0 && _idx < static_cast<int>(_HairColor.size()) ? _HairColor[_idx] : nullptr);
     return;
   }
   Choose(_idx);
@@ -135,6 +142,9 @@ void HairColorScrollView::Choose(int idx) {
   }
   if (_TargetHair)
     if (auto* img = _TargetHair->GetComponent<engine::Image>()) img->sprite = _Hair[idx];
+  ActionSounds::Play(ActionSound::Choose);
+  const std::string chosen = "HairColor" + std::to_string(idx);
+  for (ColorButton* b : GetComponentsInChildren<ColorButton>(true)) b->SetSelected(b->gameObject()->name == chosen);
 }
 
 void HairColorScrollView::OnClick_ADV_OK_Test(engine::GameObject* _obj, int _idx, bool) {

@@ -1,5 +1,7 @@
 #include "studio/LensTool.h"
 
+#include "shell/ActionSounds.h"
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
@@ -18,6 +20,7 @@
 #include "shell/TweenMgr.h"
 #include "shell/WorldMgr.h"
 #include "studio/ColorButton.h"
+#include "studio/MakeupProgress.h"
 #include "studio/MakingCanvas.h"
 
 namespace {
@@ -204,6 +207,7 @@ void LensTool::OnClickMethod_Lens(int _idx, ColorButton* _selectButton) {
   selectImgEnable(LensColorList);
   if (_idx > 0) Highlight(_selectButton);
   ClickSound();
+  ActionSounds::Play(ActionSound::Choose);
   if (_idx < 0 || _idx >= static_cast<int>(_EyeSprites.size())) {
     engine::Log::Warning("LensTool: no eye picture for this lens");
     return;
@@ -295,10 +299,12 @@ void LensTool::DragStroke(CATEGORY cate, engine::PointerEventData& data) {
                                                                 data.pressEventCamera.get()))
     _test->OnDrag(data);
   PlaceAtPointer(s.brush->get(), data);
+  MakeupProgress::StrokeMoved(cate);
 }
 
 void LensTool::ReleaseStroke(CATEGORY cate, engine::PointerEventData& data) {
   Stroke s = StrokeOf(cate);
+  MakeupProgress::StrokeReleased(cate);
   if (_test) _test->OnEndDrag(data);
   selectImgEnable(*s.buttons);
   if (s.eyeDuring && _EyeObj && _OriginEye) _EyeObj->sprite = _OriginEye;

@@ -26,6 +26,7 @@
 #include "studio/PimpleTool.h"
 #include "studio/Pimples.h"
 #include "studio/SideViewObj.h"
+#include "studio/SpaProgress.h"
 
 namespace {
 
@@ -249,10 +250,13 @@ void MakingCanvas::OnPointerDown(engine::RectTransform* _target) {
 
 void MakingCanvas::OnPointerDrag(engine::RectTransform* _target) {
   // Only a tool that the press picked up follows the finger; the cucumber tool stays in its slot.
-  if (_held) MoveToPointer(_target);
+  if (!_held) return;
+  MoveToPointer(_target);
+  SpaProgress::ToolMoved(_toolselector, _target);
 }
 
 void MakingCanvas::OnPointerUp(engine::RectTransform* _target) {
+  SpaProgress::ToolReleased(_toolselector, _target);
   // The press's pop-up is called off even when a tap ends it before it has grown: left running it
   // would put the badge up for good. Only an icon that is up shrinks, so none flashes.
   if (_NowStatIcon) {

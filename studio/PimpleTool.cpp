@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "studio/Pimples.h"
+#include "studio/SpaProgress.h"
 
 void PimpleTool::Update() {
   if (!_check || !_tooltip || !_targetObj) return;
@@ -15,4 +16,5 @@ void PimpleTool::Update() {
   if (!parent || parent != _targetObj->transform()) return;
   if (auto* ps = GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play(true);
   hit.collider->gameObject()->SetActive(false);
+  SpaProgress::PimplePopped(transform());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "paint/Pinxel.h"
+#include "shell/ActionSounds.h"
 #include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
@@ -201,6 +202,7 @@ void SwapToolBoard::SwapNext() {
   StartSlide();
   Slide(_nowidx, -kOutOfView);
   Slide(_nowidx + 1, 0);
+  ActionSounds::Play(ActionSound::BoardSlide);
   ++_nowidx;
   if (_menuidxHolder) _menuidxHolder->SetFlowerIdx(_nowidx);
 }
@@ -214,6 +216,7 @@ void SwapToolBoard::SwapPrev() {
   StartSlide();
   Slide(_nowidx, kOutOfView);
   Slide(_nowidx - 1, 0);
+  ActionSounds::Play(ActionSound::BoardSlide);
   --_nowidx;
   if (_menuidxHolder) _menuidxHolder->SetFlowerIdx(_nowidx);
   if (_nowidx == _MinDix && !_btnImgs.empty() && _btnImgs[0]) _btnImgs[0]->gameObject()->SetActive(false);

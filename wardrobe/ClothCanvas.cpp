@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AdsManager.h"
+#include "shell/GameMoments.h"
 #include "shell/IntroCanvas.h"
 #include "shell/TweenMgr.h"
 
@@ -49,4 +50,5 @@ void ClothCanvas::OnLoadedBanner(bool isShow) {
 void ClothCanvas::OnClickCompleteBtn() {
   if (auto* canvas = engine::FindObjectOfType<IntroCanvas>(true)) canvas->OnClickSaveBtn();
   if (_SLIcon) TweenMgr::DoPopupOpen(1, 0, kShrinkSeconds, _SLIcon->transform());
+  GameMoments::OutfitDone.Invoke();
 }

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/AdsManager.h"
+#include "shell/ActionSounds.h"
+#include "shell/GameMoments.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
@@ -83,6 +85,7 @@ void ClothIconCreator::Init2() {
 
 void ClothIconCreator::SetOffLoadPannel() {
   if (WorldMgr* world = WorldMgr::GetInst()) world->OnOffLoadPannel(false);
+  GameMoments::DressingRoomEntered.Invoke();
   LoadHandOver::Resume(false);
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
@@ -180,9 +183,11 @@ void ClothIconCreator::OnClickClothBtn(M cate, engine::GameObject* _obj, int _id
   if (_isLock) {
     engine::Ref<ClothIconCreator> self(this);
     engine::Ref<engine::GameObject> objRef(_obj);
-    unlock.Offer([self, cate, objRef, _idx] {
-      if (self) self->OnClick_ADV_OK_Test(cate, objRef.get(), _idx, false);
-    });
+    unlock.Offer(
+        [self, cate, objRef, _idx] {
+          if (self) self->OnClick_ADV_OK_Test(cate, objRef.get(), _idx, false);
+        },
+        selectButton && selectButton->IconImg ? selectButton->IconImg->sprite : nullptr);
     return;
   }
   Wear(cate, _idx, selectButton);
@@ -209,6 +214,9 @@ bool ClothIconCreator::Wear(M cate, int idx, ColorButton* button) {
   if (wearing::Highlights(cate, idx)) Highlight(button);
   ReadShown();
   Show(wearing::Wear(outfit, cate, idx));
+  ActionSounds::Play(cate == M::CLOTHBACKGROUND ? ActionSound::Choose
+                     : outfit[cate].shown      ? ActionSound::ItemOn
+                                               : ActionSound::ItemOff);
   const int slot = SlotOf(cate);
   if (sprite && slot < static_cast<int>(_Targets.size()) && _Targets[slot]) _Targets[slot]->sprite = sprite;
   if (cate == M::CLOTHBACKGROUND)

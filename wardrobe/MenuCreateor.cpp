@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "shell/ActionSounds.h"
 #include "shell/MakingMgr.h"
 #include "shell/SoundMgr.h"
 #include "wardrobe/ClothIconCreator.h"
@@ -106,6 +107,7 @@ void MenuCreateor::OnClickBottomButton(int _idx) {
   _prevSeletor = static_cast<MENUSELECTOR>(_idx);
   AnimationEv_HideCreate();
   if (panel) panel->SetBool(kIsSelect, true);
+  ActionSounds::Play(ActionSound::BoardSlide);
 }
 
 void MenuCreateor::HideIcons() {
@@ -134,6 +136,7 @@ void MenuCreateor::OnClickOHBtn() {
   const bool wasOpen = _activeSideBar;
   _activeSideBar = !_activeSideBar;
   if (!_siedbar) return;
+  ActionSounds::Play(ActionSound::BoardSlide);
   if (wasOpen) {
     if (engine::Animator* panel = PanelAnimator(_siedbar)) panel->SetTrigger("OHBtn");
   } else {

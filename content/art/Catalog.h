@@ -55,6 +55,7 @@ void AddGrownUpsIcons(Catalog& c);
 void AddPaintDemo(Catalog& c);
 void AddSounds(Catalog& c);
 void AddSoundEffects(Catalog& c);  // called by AddSounds
+void AddMoments(Catalog& c);
 
 // Pango and fontconfig are used from one thread at a time.
 std::mutex& TextMutex();

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   art::AddPaintDemo(cat);
   art::AddSounds(cat);
   art::AddAppIcon(cat);
+  art::AddMoments(cat);
 
   {
     std::set<std::string> seen;

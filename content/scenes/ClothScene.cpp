@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/scenes/DollPhotoPanel.h"
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -70,6 +71,8 @@ std::shared_ptr<engine::Prefab> ItemTemplate(const char* name, float iconInset) 
     auto* cb = card->gameObject()->AddComponent<ColorButton>();
     cb->BGImg = highlight;
     cb->IconImg = icon;
+    cb->TickImg = Picture(Rect("ChosenTick", card, {-6, -6}, {64, 64}, {1, 1}), "UI/Moment_Tick");
+    cb->TickImg->SetEnabled(false);
     card->gameObject()->AddComponent<engine::Button>();
     return card->gameObject();
   });
@@ -206,6 +209,7 @@ void BuildClothScene() {
 
   RectTransform* dollCanvas = ScreenCanvas("CharacterCanvas", -1, dollCamera);
   cloth::DollParts doll = cloth::BuildDoll(dollCanvas);
+  BuildClothLife(doll);
 
   RectTransform* canvas = ScreenCanvas("ClothCanvas", 0, camera);
   auto* clothCanvas = canvas->gameObject()->AddComponent<ClothCanvas>();

@@ -132,17 +132,13 @@ GrownUpsSettings* BuildSettingsPanel(RectTransform* root, IntroCanvas* canvas) {
   return settings;
 }
 
-// A lilac pill with the padlock in the pop-up's box; with closeAt, Close steps down there so it
-// stays the last choice.
-void AddGrownUpsButton(const Ref<GameObject>& popup, Vector2 pos, Vector2 size, GrownUpsSettings* settings,
-                       std::optional<float> closeAt = std::nullopt) {
+// A lilac pill with the padlock in the pop-up's box, in the room left for it above Close.
+void AddGrownUpsButton(const Ref<GameObject>& popup, Vector2 pos, Vector2 size, GrownUpsSettings* settings) {
   if (!popup) return;
   Transform* box = popup->transform()->Find("Box");
   if (!box) return;
   Bind(Pill("GrownUpsButton", box, pos, size, "UI/Button_Lilac", "UI/Icon_GrownUps", "GrownUps"), settings,
        &GrownUpsSettings::OnClickGrownUps);
-  if (Transform* close = closeAt ? box->Find("CloseButton") : nullptr)
-    if (auto* rt = dynamic_cast<RectTransform*>(close)) rt->SetAnchoredPosition({rt->anchoredPosition().x, *closeAt});
 }
 
 }  // namespace
@@ -154,7 +150,7 @@ namespace intro {
 void BuildGrownUps(RectTransform* root, IntroCanvas* canvas) {
   GrownUpsSettings* settings = BuildSettingsPanel(root, canvas);
   AddGrownUpsButton(canvas->m_SmallSettingPop, {0, -90}, {600, 140}, settings);
-  AddGrownUpsButton(canvas->m_SettingPop, {0, -260}, {640, 140}, settings, -420.0f);
+  AddGrownUpsButton(canvas->m_SettingPop, {0, -90}, {600, 140}, settings);
   // Over the settings, so a gate opened from there is on top.
   BuildGate(root);
 }

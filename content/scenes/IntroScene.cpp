@@ -6,6 +6,7 @@
 #include "content/scenes/GrownUpsPanels.h"
 #include "content/scenes/IntroScenePanels.h"
 #include "content/scenes/SavePanel.h"
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Resources.h"
@@ -22,6 +23,7 @@
 #include "services/AppReviewManager.h"
 #include "services/GameManager.h"
 #include "services/PushManager.h"
+#include "shell/ActionSounds.h"
 #include "shell/IntroCanvas.h"
 #include "shell/IntroScene.h"
 #include "shell/LocalizeLanguage.h"
@@ -68,6 +70,7 @@ void BuildVisitManagers(GameObject* loadingPannel, const intro::SoundPictures& p
   GameObject* soundGo = GameObject::Create("SoundMgr");
   soundGo->AddComponent<AudioSource>()->playOnAwake = false;
   auto* sound = soundGo->AddComponent<SoundMgr>();
+  soundGo->AddComponent<ActionSounds>();
   sound->_btnSound = Resources::Load<AudioClip>("SOUND/click");
   sound->_BgmSourcePref = Prefab::Make("BGM", [](Transform* parent) {
     GameObject* go = GameObject::Create("BGM", parent);
@@ -78,8 +81,9 @@ void BuildVisitManagers(GameObject* loadingPannel, const intro::SoundPictures& p
     return go;
   });
   sound->_settingPannel = pictures.full;
-  sound->_OnImg = Resources::Load<Sprite>("UI/Icon_SoundOn");
-  sound->_offimg = Resources::Load<Sprite>("UI/Icon_SoundOff");
+  // Both pop-ups have one layout, so one pair of pictures.
+  sound->_OnImg = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
+  sound->_offimg = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");
   sound->smallSettingPannel = pictures.small;
   sound->_smallOn = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
   sound->_smallOff = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");
@@ -111,6 +115,7 @@ void BuildIntroScene() {
   BuildSaveSlots(root, canvas);
   intro::BuildGrownUps(root, canvas);
   intro::BuildTopLayer(root, canvas);
+  BuildRewardLayer(root);
   BuildVisitManagers(canvas->m_LoadingPannel, pictures);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Resources.h"
@@ -18,6 +19,7 @@
 #include "shell/MessageAlertView.h"
 #include "shell/SafeArea.h"
 #include "shell/SceneOnlyButton.h"
+#include "shell/SoundSwitchPicture.h"
 #include "studio/MakingStairBtn.h"
 
 namespace content::intro {
@@ -27,12 +29,6 @@ using namespace engine;
 using namespace content::ui;
 
 using Op = void (IntroCanvas::*)();
-
-// The icon picture of a pill (its "Icon" child), to swap it later.
-Image* PillIcon(Button* pill) {
-  Transform* icon = pill->transform()->Find("Icon");
-  return icon ? icon->gameObject()->GetComponent<Image>() : nullptr;
-}
 
 // A round icon button with its translated caption underneath.
 Button* CaptionedIcon(const char* name, Transform* parent, Vector2 pos, float diameter, const char* art,
@@ -84,6 +80,7 @@ ParticleSystem* SkinBurst(RectTransform* button) {
 void BuildTitle(RectTransform* root, IntroCanvas* c) {
   RectTransform* title = Fill(root, "IntroPannel");
   Picture(title, "UI/TitleScreen");
+  BuildTitleTwinkle(title);
   RectTransform* safe = Fill(title, "SafeArea");
   safe->gameObject()->AddComponent<SafeArea>();
   RectTransform* buttons = Rect("Buttons", safe, {0, 60}, {1080, 700}, {0.5f, 0});
@@ -144,10 +141,11 @@ void BuildSkinChoice(RectTransform* root, IntroCanvas* c) {
   c->m_SkinSelectPannel = d.dimmer->gameObject();
 }
 
-// Sound, information, home and exit as captioned round buttons, and Close.
-Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
-  // Room under the row for the grown-ups' button.
-  Dialog d = MakeDialog("SmallSettingPop", root, "UI/Panel_Medium", {860, 800}, "Setting");
+// The settings pop-up, the same in every scene: sound, information, home and exit as captioned round
+// buttons, the grown-ups' button under them, and Close. The sound button's picture shows the
+// switch whenever the pop-up opens.
+Button* BuildSettingPop(const char* name, RectTransform* root, IntroCanvas* c, GameObject*& pop) {
+  Dialog d = MakeDialog(name, root, "UI/Panel_Medium", {860, 800}, "Setting");
   struct Row {
     const char* name;
     const char* art;
@@ -167,36 +165,12 @@ Button* BuildSmallSetting(RectTransform* root, IntroCanvas* c) {
     // On the title there is no way home to go: the button shows dimmed there.
     if (r.op == &IntroCanvas::OnHomeBtn) b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
   }
+  auto* shown = sound->gameObject()->AddComponent<SoundSwitchPicture>();
+  shown->on = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");
+  shown->off = Resources::Load<Sprite>("UI/Icon_SoundOff_Small");
   Bind(Pill("CloseButton", d.box, {0, -280}, {440, 150}, "UI/Button_Pink", nullptr, "Close"), c,
        &IntroCanvas::OnClickCloseSetting);
-  c->m_SmallSettingPop = d.dimmer->gameObject();
-  return sound;
-}
-
-// The dressing room's larger pop-up: one pill per choice.
-Button* BuildFullSetting(RectTransform* root, IntroCanvas* c) {
-  Dialog d = MakeDialog("SettingPop", root, "UI/Panel_Large", {900, 1160}, "Setting");
-  struct Row {
-    const char* name;
-    const char* art;
-    const char* icon;
-    const char* key;
-    Op op;
-  };
-  const Row rows[] = {{"SoundButton", "UI/Button_Sky", "UI/Icon_SoundOn", "Sound", nullptr},
-                      {"InfoButton", "UI/Button_Lilac", "UI/Icon_Info", "Info", &IntroCanvas::OnClickAppInfo},
-                      {"HomeButton", "UI/Button_Mint", "UI/Icon_Home", "Home", &IntroCanvas::OnHomeBtn},
-                      {"ExitButton", "UI/Button_Yellow", "UI/Icon_Exit", "Exit", &IntroCanvas::OnExitBtn},
-                      {"CloseButton", "UI/Button_Pink", "UI/Icon_Close", "Close", &IntroCanvas::OnClickCloseSetting}};
-  Button* sound = nullptr;
-  for (int i = 0; i < 5; ++i) {
-    const Row& r = rows[i];
-    // Six rows with the grown-ups' button under them.
-    Button* b = Pill(r.name, d.box, {0, 380.0f - 160.0f * i}, {640, 140}, r.art, r.icon, r.key);
-    if (r.op) Bind(b, c, r.op);
-    else sound = b;
-  }
-  c->m_SettingPop = d.dimmer->gameObject();
+  pop = d.dimmer->gameObject();
   return sound;
 }
 
@@ -228,7 +202,11 @@ void BuildDialogs(RectTransform* root, IntroCanvas* c) {
 
   // The rewarded-video offer: the scene that offers wires "OkButton"; "NoButton" closes it.
   Dialog offer = MakeDialog("ADVPannel", root, "UI/Popup_Frame", {880, 760}, "Unlock");
-  Picture(Rect("VideoIcon", offer.box, {0, 150}, {150, 150}), "UI/Icon_Video");
+  // What the video buys, beside the video: a child sees the item without reading.
+  RectTransform* item = Rect("ItemPicture", offer.box, {-120, 150}, {190, 190});
+  Picture(item, "UI/ItemCard");
+  Picture(Stretch("Icon", item, {14, 14}, {14, 14}), nullptr)->gameObject()->SetActive(false);
+  Picture(Rect("VideoIcon", offer.box, {120, 150}, {150, 150}), "UI/Icon_Video");
   Question(offer.box, "WatchVideo", {0, -10}, {720, 150});
   Pill("OkButton", offer.box, {-195, -235}, {350, 150}, "UI/Button_Mint", "UI/Icon_Ok", "OK");
   Bind(Pill("NoButton", offer.box, {195, -235}, {350, 150}, "UI/Button_Pink", "UI/Icon_No", "No"), c,
@@ -266,10 +244,14 @@ SoundPictures BuildPanels(RectTransform* root, IntroCanvas* c) {
   BuildStairs(root, c);
   BuildSkinChoice(root, c);
   SoundPictures pictures;
-  pictures.smallButton = BuildSmallSetting(root, c);
+  GameObject* small = nullptr;
+  GameObject* full = nullptr;
+  pictures.smallButton = BuildSettingPop("SmallSettingPop", root, c, small);
   pictures.small = pictures.smallButton->gameObject()->GetComponent<Image>();
-  pictures.fullButton = BuildFullSetting(root, c);
-  pictures.full = PillIcon(pictures.fullButton);
+  pictures.fullButton = BuildSettingPop("SettingPop", root, c, full);
+  pictures.full = pictures.fullButton->gameObject()->GetComponent<Image>();
+  c->m_SmallSettingPop = small;
+  c->m_SettingPop = full;
   BuildDialogs(root, c);
   return pictures;
 }
@@ -282,10 +264,16 @@ void BuildTopLayer(RectTransform* root, IntroCanvas* c) {
   auto* group = alertRt->gameObject()->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
-  Text* alertText = FitText(AddText(Stretch("Label", alertRt, {80, 34}, {80, 18}), 42, kRoseInk), 28);
+  Text* alertText = FitText(AddText(Stretch("Label", alertRt, {230, 34}, {60, 18}), 42, kRoseInk), 28);
   auto* alert = alertRt->gameObject()->AddComponent<MessageAlertView>();
   alert->canvasGroup = group;
   alert->text = alertText;
+  alert->icon = Picture(Rect("Icon", alertRt, {60, 8}, {140, 140}, {0, 0.5f}), "UI/Icon_Info");
+  alert->defaultIcon = alert->icon->sprite;
+  // What each notice is about, as a picture: the video still loading, an empty slot, a failure.
+  for (auto [key, sprite] : {std::pair{"LoadAd", "UI/Icon_Video"}, {"SlotEmpty", "UI/Icon_Load"},
+                             {"LoadFailed", "UI/Icon_No"}, {"SaveFailed", "UI/Icon_No"}})
+    alert->icons.emplace_back(key, Resources::Load<Sprite>(sprite));
   alertRt->gameObject()->SetActive(false);
   c->messageAlertView = alert;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/MainSceneDoll.h"
+#include "content/scenes/SceneLife.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
@@ -134,6 +135,7 @@ void BuildMainScene() {
   if (auto* cucumber = board->GetComponentInChildren<CucumbleTool>(true)) cucumber->_NowStatBtn = status;
 
   BuildMakeupStudio(parts);
+  BuildStudioLife(parts, spa);
 }
 
 }  // namespace

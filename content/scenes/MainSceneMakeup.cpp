@@ -90,6 +90,8 @@ std::shared_ptr<engine::Prefab> ColorButtonTemplate() {
     cb->BGImg = Picture(Stretch("Selected", rt), "UI/ColorButton_Selected");
     cb->BGImg->SetEnabled(false);
     cb->IconImg = Picture(Stretch("Icon", rt, {10, 10}, {10, 10}), nullptr);
+    cb->TickImg = Picture(Rect("ChosenTick", rt, {0, 0}, {52, 52}, {1, 1}), "UI/Moment_Tick");
+    cb->TickImg->SetEnabled(false);
     return rt->gameObject();
   });
 }
@@ -201,7 +203,14 @@ void HairColors(MainSceneParts& parts) {
   hair->_TargetHair = parts.hair ? parts.hair->gameObject() : nullptr;
   hair->_ColorSelectObj = engine::Prefab::Make("HairColor", [](engine::Transform* parent) {
     RectTransform* rt = Rect("HairColor", parent, {0, 0}, {kColorButton, kColorButton});
-    AddImage(rt, nullptr);
+    AddImage(rt, nullptr, Color{1, 1, 1, 0});
+    // Chosen, it is marked as a chosen lens is: the glow behind it and the tick.
+    auto* cb = rt->gameObject()->AddComponent<ColorButton>();
+    cb->BGImg = Picture(Stretch("Selected", rt, {-8, -8}, {-8, -8}), "UI/ColorButton_Selected");
+    cb->BGImg->SetEnabled(false);
+    cb->IconImg = Picture(Stretch("Icon", rt), nullptr);
+    cb->TickImg = Picture(Rect("ChosenTick", rt, {0, 0}, {52, 52}, {1, 1}), "UI/Moment_Tick");
+    cb->TickImg->SetEnabled(false);
     return rt->gameObject();
   });
   hair->lockIconPref = engine::Prefab::Make("LockRock", [](engine::Transform* parent) {

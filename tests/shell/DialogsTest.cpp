@@ -5,7 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/MessageAlertView.h"
@@ -38,6 +40,7 @@ class DialogsTest : public ::testing::Test {
 };
 
 TEST_F(DialogsTest, MessageAlertFadesInHoldsAndHides) {
+  // In, a hold long enough to look at its picture (2.2 s), out: hidden 2.6 s after it came.
   MessageAlertView* view = MakeAlert();
   view->Show("Loading");
   EXPECT_TRUE(view->gameObject()->activeSelf());
@@ -45,13 +48,30 @@ TEST_F(DialogsTest, MessageAlertFadesInHoldsAndHides) {
   EXPECT_EQ(view->text->text, "Loading");
   app.RunFrames(15);  // 0.25 s
   EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 1);
-  app.RunFrames(24);  // 0.65 s
+  app.RunFrames(126);  // 2.35 s
   EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 1);
-  app.RunFrames(12);  // 0.85 s
+  app.RunFrames(9);  // 2.5 s
   EXPECT_LT(view->canvasGroup->alpha, 1);
   EXPECT_TRUE(view->gameObject()->activeSelf());
-  app.RunFrames(6);  // 0.95 s
+  app.RunFrames(9);  // 2.65 s
   EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+TEST_F(DialogsTest, MessageAlertShowsThePictureOfItsMessage) {
+  MessageAlertView* view = MakeAlert();
+  BuildScope scope;
+  view->icon = RectTransform::Create("Icon", view->transform())->gameObject()->AddComponent<Image>();
+  auto video = std::make_shared<Sprite>();
+  auto info = std::make_shared<Sprite>();
+  view->icons = {{"LoadAd", video}};
+  view->defaultIcon = info;
+  view->Show("The video is on its way", "LoadAd");
+  EXPECT_EQ(view->icon->sprite, video);
+  view->Show("Something else", "Unknown");
+  EXPECT_EQ(view->icon->sprite, info);
+  view->defaultIcon = nullptr;
+  view->Show("Plain");
+  EXPECT_FALSE(view->icon->enabled());
 }
 
 TEST_F(DialogsTest, SecondShowRestartsTheNotice) {
@@ -61,9 +81,9 @@ TEST_F(DialogsTest, SecondShowRestartsTheNotice) {
   view->Show("second");
   EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 0);
   EXPECT_EQ(view->text->text, "second");
-  app.RunFrames(51);  // 0.85 s after the second call
+  app.RunFrames(153);  // 2.55 s after the second call
   EXPECT_TRUE(view->gameObject()->activeSelf());
-  app.RunFrames(6);  // 0.95 s
+  app.RunFrames(6);  // 2.65 s
   EXPECT_FALSE(view->gameObject()->activeSelf());
   app.RunFrames(60);
   EXPECT_FALSE(view->gameObject()->activeSelf());
