@@ -18,6 +18,7 @@
 #include "shell/LocalizeText.h"
 #include "shell/MessageAlertView.h"
 #include "shell/SafeArea.h"
+#include "shell/RefusedTap.h"
 #include "shell/SceneOnlyButton.h"
 #include "shell/SoundSwitchPicture.h"
 #include "studio/MakingStairBtn.h"
@@ -163,7 +164,10 @@ Button* BuildSettingPop(const char* name, RectTransform* root, IntroCanvas* c, G
     if (r.op) Bind(b, c, r.op);
     else sound = b;
     // On the title there is no way home to go: the button shows dimmed there.
-    if (r.op == &IntroCanvas::OnHomeBtn) b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
+    if (r.op == &IntroCanvas::OnHomeBtn) {
+      b->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"MainScene", "ClothScene"};
+      b->gameObject()->AddComponent<RefusedTap>();
+    }
   }
   auto* shown = sound->gameObject()->AddComponent<SoundSwitchPicture>();
   shown->on = Resources::Load<Sprite>("UI/Icon_SoundOn_Small");

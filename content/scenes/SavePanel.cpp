@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/IntroCanvas.h"
+#include "shell/RefusedTap.h"
 #include "shell/SceneOnlyButton.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotPanel.h"
@@ -112,6 +113,7 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   mgr->_idxMainTxt->text = "1";
   mgr->_PrevArrow = ui::IconButton("PrevButton", d.box, {-230, -165}, 110, "UI/Arrow_Left");
   mgr->_NextArrow = ui::IconButton("NextButton", d.box, {230, -165}, 110, "UI/Arrow_Right");
+  for (engine::Button* arrow : {mgr->_PrevArrow.get(), mgr->_NextArrow.get()}) arrow->gameObject()->AddComponent<RefusedTap>();
   ui::Bind(mgr->_PrevArrow.get(), ref, &SaveLoadMgr::PrevBtn_idx);
   ui::Bind(mgr->_NextArrow.get(), ref, &SaveLoadMgr::NextBtn_idx);
 
@@ -135,6 +137,7 @@ SaveLoadMgr* BuildSaveSlots(RectTransform* canvas, IntroCanvas* intro) {
   ui::Bind(buttons[0], ref, &SaveLoadMgr::SaveXml, 0);
   // A design is saved from the dressing room only; on the title the pill is there, dimmed.
   buttons[0]->gameObject()->AddComponent<SceneOnlyButton>()->scenes = {"ClothScene"};
+  buttons[0]->gameObject()->AddComponent<RefusedTap>();
   ui::Bind(buttons[1], ref, &SaveLoadMgr::LoadData);
   ui::Bind(buttons[2], ref, &SaveLoadMgr::OnClickDeleteBtn);
 
