@@ -28,14 +28,6 @@ std::optional<int> ParseInt(std::string_view s) {
   return v;
 }
 
-std::optional<int> CategoryPiece(const std::string& name) {
-  const std::size_t a = name.find('_');
-  if (a == std::string::npos) return std::nullopt;
-  const std::size_t b = name.find('_', a + 1);
-  return ParseInt(std::string_view(name).substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1));
-}
-
-bool Shown(const engine::Image* img) { return img->enabled() && img->gameObject()->activeSelf(); }
 void Show(engine::Image* img, bool on) {
   img->SetEnabled(on);
   if (on && !img->gameObject()->activeSelf()) img->gameObject()->SetActive(true);

@@ -16,15 +16,12 @@ namespace slotparts {
 
 void Click();
 const std::string& ActiveScene();
-// The integer a label or picture name spells; none when it is not one or does not fit an int.
+// The integer a label spells; none when it is not one or does not fit an int.
 std::optional<int> ParseInt(std::string_view s);
-// Second underscore-separated piece of a slot image's name ("Cloth_3_Dress" -> 3).
-std::optional<int> CategoryPiece(const std::string& name);
-// A wardrobe slot is worn while its image is shown; the wardrobe switches the image itself.
-bool Shown(const engine::Image* img);
+// Shows or hides a doll image, bringing back an object that was put away.
 void Show(engine::Image* img, bool on);
-// The doll root's images and those of its descendants under active parents: a hidden slot image
-// still counts (its state is recorded), a hidden group does not.
+// The doll root's images and those of its descendants under active parents: a hidden image still
+// counts, a hidden group does not.
 std::vector<engine::Image*> DollImages(SkinChecker* root);
 
 struct LayerKind {

@@ -37,7 +37,9 @@
 #include "slots/SlotData.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
+#include "slots/SlotOutfit.h"
 #include "studio/FaceMaskChecker.h"
+#include "wardrobe/ClothIconCreator.h"
 
 namespace slotstest {
 
@@ -135,6 +137,16 @@ inline Image* SlotImage(const char* name, Transform* parent, MENUSELECTOR cate, 
   return img;
 }
 
+// What the dressing room's doll wears as the design's outfit.
+inline Outfit OutfitOf(const Design& d) {
+  Outfit o = Outfit::Fresh();
+  o[MENUSELECTOR::SHIRT] = {d.shirt, !d.allBShown};
+  o[MENUSELECTOR::HAT] = {0, d.hatShown};
+  o[MENUSELECTOR::ALLINONEB] = {2, d.allBShown};
+  o.hairShown = !d.allBShown;
+  return o;
+}
+
 inline void BuildCloth() {
   BuildScope scope;
   const Design& d = g_design;
@@ -149,13 +161,20 @@ inline void BuildCloth() {
   }
   RectTransform* doll = Ui("Doll", nullptr);
   doll->gameObject()->AddComponent<SkinChecker>();
-  SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
-  SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
-  SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
-  for (const char* n : {"Hair", "Eye", "BG", "Body"}) Ui(n, doll)->gameObject()->AddComponent<Image>();
+  // A wardrobe over three of the doll's slots and her hair shows the outfit a load sets.
+  auto* wardrobe = Ui("Wardrobe", nullptr)->gameObject()->AddComponent<ClothIconCreator>();
+  wardrobe->_Targets.resize(ClothIconCreator::kSlotCount);
+  wardrobe->_Targets[0] = SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
+  wardrobe->_Targets[3] = SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
+  wardrobe->_Targets[11] = SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
+  for (const char* n : {"Hair", "Eye", "BG", "Body"}) {
+    auto* img = Ui(n, doll)->gameObject()->AddComponent<Image>();
+    if (std::string_view(n) == "Hair") wardrobe->_HairTarget = img;
+  }
   AddLayers(doll, false);
-  // The dressing room shows the design's layers, as the studio handed them over.
+  // The dressing room shows the design's layers, as the studio handed them over, and its outfit.
   if (WorldMgr* world = WorldMgr::GetInst()) {
+    world->design.outfit = OutfitOf(d);
     world->_MaskTarget_Cheek = FindObjectOfType<FaceMaskChecker_Cheek>()->GetComponent<RawImage>()->texture;
     world->_MaskTarget_Eyebrow = FindObjectOfType<FaceMaskChecker_Eyebrow>()->GetComponent<RawImage>()->texture;
     world->_MaskTarget_Lipsitck = FindObjectOfType<FaceMaskChecker_LipStick>()->GetComponent<RawImage>()->texture;
