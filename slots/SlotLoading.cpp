@@ -22,7 +22,6 @@
 #include "slots/SlotRules.h"
 #include "slots/SlotSceneParts.h"
 #include "slots/SlotStore.h"
-#include "shell/SkinChecker.h"
 #include "studio/ColorButton.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothIconCreator.h"
@@ -99,6 +98,12 @@ void SaveLoadMgr::LoadData() {
 
 namespace {
 
+std::shared_ptr<engine::Sprite> GroupSprite(SpriteSelectorIDX group, int i) {
+  MakingMgr* making = MakingMgr::GetInst();
+  std::optional<SpriteList> list = making ? making->SpriteLoader(group) : std::nullopt;
+  return list && i >= 0 && i < static_cast<int>(list->size()) ? (*list)[i] : nullptr;
+}
+
 // The wardrobe keeps what the doll before wore (her items, the outfit an all-in-one took off, the
 // items lit in its lists): the opened design is dressed as a whole, nothing of the last one kept.
 void DressWardrobe(const Outfit& outfit) {
@@ -157,28 +162,11 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
 
-  MakingMgr* making = MakingMgr::GetInst();
-  SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
-  if (root && making) {
-    auto group = [&](SpriteSelectorIDX g, int i) -> std::shared_ptr<engine::Sprite> {
-      std::optional<SpriteList> list = making->SpriteLoader(g);
-      return list && i >= 0 && i < static_cast<int>(list->size()) ? (*list)[i] : nullptr;
-    };
-    for (engine::Image* img : DollImages(root)) {
-      engine::GameObject* go = img->gameObject();
-      if (go->name == "Hair") {
-        img->sprite = group(SpriteSelectorIDX::HAIR, data._slothairIdx);
-        if (world) world->_HairTarget = img->sprite;
-        if (!data._cloth.empty()) Show(img, !slotrules::HidesHair(data._cloth));
-      } else if (go->name == "Eye") {
-        img->sprite = group(SpriteSelectorIDX::EYES, data._sloteyeIdx);
-        if (world) world->_EyeTarget = img->sprite;
-      } else if (go->name == "BG") {
-        img->sprite = making->SpriteLoader(MENUSELECTOR::CLOTHBACKGROUND, data._slotBGIdx);
-      } else if (go->name == "Body") {
-        img->sprite = group(SpriteSelectorIDX::FULLSKIN, data._slotskinIdx);
-      }
-    }
+  // The dressing room shows the opened face as it shows the one the studio hands over.
+  if (!studio && world) {
+    world->_HairTarget = GroupSprite(SpriteSelectorIDX::HAIR, data._slothairIdx);
+    world->_EyeTarget = GroupSprite(SpriteSelectorIDX::EYES, data._sloteyeIdx);
+    world->SetClothSceneNolu();
   }
   // The opened design is the one being worked on now; the wardrobe shows what it wears.
   const Outfit outfit = slotoutfit::OutfitOf(data, !world || world->design.outfit.hairShown);

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "paint/Pinxel.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MessageAlertView.h"
 #include "shell/MakingMgr.h"
@@ -161,16 +162,18 @@ inline void BuildCloth() {
   }
   RectTransform* doll = Ui("Doll", nullptr);
   doll->gameObject()->AddComponent<SkinChecker>();
-  // A wardrobe over three of the doll's slots and her hair shows the outfit a load sets.
+  // A wardrobe over three of the doll's slots, the background and her hair shows the outfit a load
+  // sets; the doll's holder shows her face.
   auto* wardrobe = Ui("Wardrobe", nullptr)->gameObject()->AddComponent<ClothIconCreator>();
   wardrobe->_Targets.resize(ClothIconCreator::kSlotCount);
   wardrobe->_Targets[0] = SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
   wardrobe->_Targets[3] = SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
   wardrobe->_Targets[11] = SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
-  for (const char* n : {"Hair", "Eye", "BG", "Body"}) {
-    auto* img = Ui(n, doll)->gameObject()->AddComponent<Image>();
-    if (std::string_view(n) == "Hair") wardrobe->_HairTarget = img;
-  }
+  auto* holder = doll->gameObject()->AddComponent<GirlHolder>();
+  holder->_Hair = wardrobe->_HairTarget = Ui("Hair", doll)->gameObject()->AddComponent<Image>();
+  holder->_Eye = Ui("Eye", doll)->gameObject()->AddComponent<Image>();
+  wardrobe->_Targets[13] = Ui("BG", doll)->gameObject()->AddComponent<Image>();
+  holder->_Skin = Ui("Body", doll)->gameObject()->AddComponent<Image>();
   AddLayers(doll, false);
   // The dressing room shows the design's layers, as the studio handed them over, and its outfit.
   if (WorldMgr* world = WorldMgr::GetInst()) {
