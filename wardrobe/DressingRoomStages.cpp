@@ -55,7 +55,7 @@ void DressingRoomStages::SetSideBar(MakingStairBtn& s, engine::GameObject* panel
 }
 
 void DressingRoomStages::Next(MakingStairBtn& s) {
-  if (auto* menu = engine::FindObjectOfType<MenuCreateor>(true)) menu->_activeSideBar = true;
+  if (MenuCreateor* menu = _menu.get()) menu->_activeSideBar = true;
   if (s._CompleteBtn) {
     s._CompleteBtn->gameObject()->SetActive(true);
     if (auto* ps = s._CompleteBtn->gameObject()->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play(true);
@@ -95,8 +95,7 @@ void DressingRoomStages::Prev(MakingStairBtn& s) {
     s.ReturnToStudio();
     return;
   }
-  auto* menu = engine::FindObjectOfType<MenuCreateor>(true);
-  if (menu) {
+  if (MenuCreateor* menu = _menu.get()) {
     menu->_checkPrevBtn = true;
     std::vector<std::shared_ptr<engine::Sprite>> icons;
     if (MakingMgr* making = MakingMgr::GetInst())

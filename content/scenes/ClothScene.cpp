@@ -302,7 +302,9 @@ void BuildClothScene() {
   // button for their background stage.
   if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true)) {
     if (!stairs->_BGPref_Btn) stairs->_BGPref_Btn = BackgroundStageTemplate();
-    if (!stairs->_dressingRoom) stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
+    auto stages = std::dynamic_pointer_cast<DressingRoomStages>(stairs->_dressingRoom);
+    if (!stages) stairs->_dressingRoom = stages = std::make_shared<DressingRoomStages>();
+    stages->_menu = menuBar;
   }
 
   cloth::BuildDollPhoto(canvas, top, framing);
