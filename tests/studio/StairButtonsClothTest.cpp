@@ -71,9 +71,11 @@ class StairButtonsCloth : public ::testing::Test {
     RectTransform::Create("ShirtIcon", content);
     bar = RectTransform::Create("BottomBar", root);
     bar->SetAnchoredPosition({0, 89});
-    bar->gameObject()->AddComponent<DownToolBar_Checker>();
+    stairs->_downBar = bar->gameObject()->AddComponent<DownToolBar_Checker>();
     background = RectTransform::Create("BG", root)->gameObject()->AddComponent<Image>();
     background->gameObject()->AddComponent<ClothBG_Checker>();
+    stairs->_BGImg = background;
+    stairs->_sideBar = sideBar;
     complete = RectTransform::Create("CompleteButton", root);
     complete->gameObject()->SetActive(false);
     stairs->SetCompletePref(complete->gameObject());
