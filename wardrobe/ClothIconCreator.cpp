@@ -210,11 +210,11 @@ bool ClothIconCreator::Wear(M cate, int idx, ColorButton* button) {
     if (!sprite) return false;  // an item without a picture would show an empty frame on the doll
   }
   if (wearing::Highlights(cate, idx)) Highlight(button);
-  Show(wearing::Wear(Worn(), cate, idx));
+  Design& design = Model();
+  Show(wearing::Wear(design.outfit, cate, idx));
   const int slot = SlotOf(cate);
   if (sprite && slot < static_cast<int>(_Targets.size()) && _Targets[slot]) _Targets[slot]->sprite = sprite;
-  if (cate == M::CLOTHBACKGROUND)
-    if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = idx;
+  if (cate == M::CLOTHBACKGROUND) design.background = idx;
   return true;
 }
 
@@ -225,9 +225,9 @@ std::shared_ptr<engine::Sprite> ClothIconCreator::Picture(M cate, int idx) const
   return sprite;
 }
 
-Outfit& ClothIconCreator::Worn() {
+Design& ClothIconCreator::Model() {
   WorldMgr* world = WorldMgr::GetInst();
-  return world ? world->design.outfit : _alone;
+  return world ? world->design : _alone;
 }
 
 void ClothIconCreator::Show(const Outfit& next) {

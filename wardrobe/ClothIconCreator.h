@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "shell/Design.h"
 #include "shell/Outfit.h"
 #include "shell/VideoUnlock.h"
 #include "shell/Vocabulary.h"
@@ -46,9 +47,10 @@ class ClothIconCreator : public engine::Component {
   engine::Ref<IntroCanvas> _WorldCanvas;
   VideoUnlock unlock{"ClothIconCreator: the unlock dialog has no Ok button"};  // the dialog's buttons
   engine::Ref<engine::ParticleSystem> _particle;
-  // What the doll wears: the design's outfit, which this wardrobe changes and shows. A wardrobe
-  // without the cross-scene state keeps one of its own.
-  Outfit& Worn();
+  // The design being dressed, whose outfit and background this wardrobe changes and shows. A
+  // wardrobe without the cross-scene state keeps one of its own.
+  Design& Model();
+  Outfit& Worn() { return Model().outfit; }
 
   // Start-up: the doll in a fresh outfit, dialog buttons, first icon batch; the rest and the
   // loading panel follow on timers.
@@ -114,5 +116,5 @@ class ClothIconCreator : public engine::Component {
 
   std::array<Sprites, kWardrobeCategoryCount> _icons;
   std::array<Buttons, kWardrobeCategoryCount> _buttons;
-  Outfit _alone = Outfit::Fresh();
+  Design _alone;
 };
