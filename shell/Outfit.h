@@ -5,6 +5,7 @@
 // shirt and pants the doll had before.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "shell/Vocabulary.h"
@@ -42,6 +43,15 @@ struct Outfit {
     if (slot == 11) return MENUSELECTOR::ALLINONEB;
     if (slot == 12) return MENUSELECTOR::ALLINONEA;
     return slot >= 0 && slot < kWardrobeCategoryCount ? static_cast<MENUSELECTOR>(slot) : MENUSELECTOR::NONE;
+  }
+
+  // The doll as the dressing room first shows her: every slot on its first item, the shirt, the
+  // pants, the background and the hair shown.
+  static Outfit Fresh() {
+    Outfit o;
+    for (WornItem& w : o.worn) w = {0, false};
+    for (MENUSELECTOR c : {MENUSELECTOR::SHIRT, MENUSELECTOR::PANTS, MENUSELECTOR::CLOTHBACKGROUND}) o[c].shown = true;
+    return o;
   }
 
   // Callers pass a category (IsCategory); NONE has no entry.

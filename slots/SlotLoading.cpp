@@ -18,10 +18,10 @@
 #include "shell/MakingMgr.h"
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotOutfit.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotSceneParts.h"
 #include "slots/SlotStore.h"
-#include "shell/SkinChecker.h"
 #include "studio/ColorButton.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothIconCreator.h"
@@ -98,35 +98,17 @@ void SaveLoadMgr::LoadData() {
 
 namespace {
 
-// What the record says the doll wears: per category its first entry, or item 0 hidden as the doll's
-// images get it; the background shows its item; the hair shows unless an all-in-one B is worn.
-Outfit OutfitOf(const SlotData& data, bool hairShown) {
-  Outfit outfit;
-  for (int v = 0; v < kWardrobeCategoryCount; ++v) {
-    const auto cate = static_cast<MENUSELECTOR>(v);
-    WornItem worn{0, false};
-    if (cate == MENUSELECTOR::CLOTHBACKGROUND) {
-      worn = {data._slotBGIdx, true};
-    } else {
-      for (const ClothData& c : data._cloth)
-        if (c._clothCate == cate) {
-          worn = {c._cloth_resource_idx, c._isEnable};
-          break;
-        }
-    }
-    outfit[cate] = worn;
-  }
-  outfit.hairShown = data._cloth.empty() ? hairShown : !slotrules::HidesHair(data._cloth);
-  return outfit;
+std::shared_ptr<engine::Sprite> GroupSprite(SpriteSelectorIDX group, int i) {
+  MakingMgr* making = MakingMgr::GetInst();
+  std::optional<SpriteList> list = making ? making->SpriteLoader(group) : std::nullopt;
+  return list && i >= 0 && i < static_cast<int>(list->size()) ? (*list)[i] : nullptr;
 }
 
 // The wardrobe keeps what the doll before wore (her items, the outfit an all-in-one took off, the
 // items lit in its lists): the opened design is dressed as a whole, nothing of the last one kept.
-void DressWardrobe(const SlotData& data) {
+void DressWardrobe(const Outfit& outfit) {
   ClothIconCreator* wardrobe = engine::FindObjectOfType<ClothIconCreator>(true);
   if (!wardrobe) return;
-  const bool hairShown = !wardrobe->_HairTarget || wardrobe->_HairTarget->enabled();
-  const Outfit outfit = OutfitOf(data, hairShown);
   wardrobe->Dress(outfit);
   // The lists light what she wears now, as a tap on each item would have.
   for (int v = 0; v < kWardrobeCategoryCount; ++v) {
@@ -180,51 +162,22 @@ void SaveLoadMgr::RestoreInPlace(const SlotData& data) {
     }
   }
 
-  MakingMgr* making = MakingMgr::GetInst();
-  SkinChecker* root = engine::FindObjectOfType<SkinChecker>();
-  if (root && making) {
-    auto group = [&](SpriteSelectorIDX g, int i) -> std::shared_ptr<engine::Sprite> {
-      std::optional<SpriteList> list = making->SpriteLoader(g);
-      return list && i >= 0 && i < static_cast<int>(list->size()) ? (*list)[i] : nullptr;
-    };
-    for (engine::Image* img : DollImages(root)) {
-      engine::GameObject* go = img->gameObject();
-      if (go->CompareTag("Cloth")) {
-        const std::optional<int> w = CategoryPiece(go->name);
-        if (!w || *w < 1 || *w > 13) {
-          engine::Log::Error("Not Found Category in foreach cloth");
-          continue;
-        }
-        ClothData entry{MENUSELECTOR::SHIRT, 0, false};
-        for (const ClothData& c : data._cloth)
-          if (static_cast<int>(c._clothCate) + 1 == *w) {
-            entry = c;
-            break;
-          }
-        img->sprite = making->SpriteLoader(static_cast<MENUSELECTOR>(*w - 1), entry._cloth_resource_idx);
-        Show(img, entry._isEnable);
-      } else if (go->name == "Hair") {
-        img->sprite = group(SpriteSelectorIDX::HAIR, data._slothairIdx);
-        if (world) world->_HairTarget = img->sprite;
-        if (!data._cloth.empty()) Show(img, !slotrules::HidesHair(data._cloth));
-      } else if (go->name == "Eye") {
-        img->sprite = group(SpriteSelectorIDX::EYES, data._sloteyeIdx);
-        if (world) world->_EyeTarget = img->sprite;
-      } else if (go->name == "BG") {
-        img->sprite = making->SpriteLoader(MENUSELECTOR::CLOTHBACKGROUND, data._slotBGIdx);
-      } else if (go->name == "Body") {
-        img->sprite = group(SpriteSelectorIDX::FULLSKIN, data._slotskinIdx);
-      }
-    }
+  // The dressing room shows the opened face as it shows the one the studio hands over.
+  if (!studio && world) {
+    world->_HairTarget = GroupSprite(SpriteSelectorIDX::HAIR, data._slothairIdx);
+    world->_EyeTarget = GroupSprite(SpriteSelectorIDX::EYES, data._sloteyeIdx);
+    world->SetClothSceneNolu();
   }
-  // The opened design is the one being worked on now.
+  // The opened design is the one being worked on now; the wardrobe shows what it wears.
+  const Outfit outfit = slotoutfit::OutfitOf(data, !world || world->design.outfit.hairShown);
   if (world) {
     Design& design = world->design;
     design.skin = data._slotskinIdx;
     design.eye = data._sloteyeIdx;
     design.hair = data._slothairIdx;
     design.background = data._slotBGIdx;
+    design.outfit = outfit;
   }
-  DressWardrobe(data);
+  DressWardrobe(outfit);
   engine::Resources::UnloadUnusedAssets();
 }

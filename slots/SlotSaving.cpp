@@ -22,9 +22,9 @@
 #include "shell/WorldMgr.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotConfirm.h"
+#include "slots/SlotOutfit.h"
 #include "slots/SlotSceneParts.h"
 #include "slots/SlotStore.h"
-#include "shell/SkinChecker.h"
 
 namespace {
 
@@ -122,18 +122,7 @@ void SaveLoadMgr::SaveNow() {
     _layers.push_back({slotstore::FileName(layer.stem, _SaveIdx), std::move(copy)});
   }
 
-  if (SkinChecker* root = engine::FindObjectOfType<SkinChecker>()) {
-    for (engine::Image* img : DollImages(root)) {
-      if (!img->gameObject()->CompareTag("Cloth")) continue;
-      const std::optional<int> cate = CategoryPiece(img->gameObject()->name);
-      const std::optional<int> number = img->sprite ? ParseInt(img->sprite->name) : std::nullopt;
-      if (!cate || !number) {
-        engine::Log::Error("Failed Parse");
-        continue;
-      }
-      data._cloth.push_back({static_cast<MENUSELECTOR>(*cate - 1), *number - 1, Shown(img)});
-    }
-  }
+  if (design) data._cloth = slotoutfit::ClothOf(design->outfit);
 
   _pendingRecord = data.ToJson();
   engine::Log::Info("Save The : " + _pendingRecord);

@@ -4,10 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
 #include "shell/IntroCanvas.h"
-#include "shell/SkinChecker.h"
 #include "shell/SoundMgr.h"
 #include "slots/SlotData.h"
 #include "slots/SlotStore.h"
@@ -26,29 +23,6 @@ std::optional<int> ParseInt(std::string_view s) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
   return v;
-}
-
-std::optional<int> CategoryPiece(const std::string& name) {
-  const std::size_t a = name.find('_');
-  if (a == std::string::npos) return std::nullopt;
-  const std::size_t b = name.find('_', a + 1);
-  return ParseInt(std::string_view(name).substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1));
-}
-
-bool Shown(const engine::Image* img) { return img->enabled() && img->gameObject()->activeSelf(); }
-void Show(engine::Image* img, bool on) {
-  img->SetEnabled(on);
-  if (on && !img->gameObject()->activeSelf()) img->gameObject()->SetActive(true);
-}
-
-std::vector<engine::Image*> DollImages(SkinChecker* root) {
-  std::vector<engine::Image*> out;
-  for (engine::Image* img : root->GetComponentsInChildren<engine::Image>(true)) {
-    engine::Transform* parent = img->transform()->parent();
-    if (img->gameObject() == root->gameObject() || (parent && parent->gameObject()->activeInHierarchy()))
-      out.push_back(img);
-  }
-  return out;
 }
 
 LayerKind KindOf(const FaceMaskChecker* m) {

@@ -1,31 +1,18 @@
 #pragma once
 // What the three parts of the slot manager (saving, the browser, loading) read from the scene the
-// same way: the doll root's images, the layer markers and their files, the click and the notice.
+// same way: the layer markers and their files, a label's number, the click and the notice.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-namespace engine {
-class Image;
-}
 class FaceMaskChecker;
-class SkinChecker;
 
 namespace slotparts {
 
 void Click();
 const std::string& ActiveScene();
-// The integer a label or picture name spells; none when it is not one or does not fit an int.
+// The integer a label spells; none when it is not one or does not fit an int.
 std::optional<int> ParseInt(std::string_view s);
-// Second underscore-separated piece of a slot image's name ("Cloth_3_Dress" -> 3).
-std::optional<int> CategoryPiece(const std::string& name);
-// A wardrobe slot is worn while its image is shown; the wardrobe switches the image itself.
-bool Shown(const engine::Image* img);
-void Show(engine::Image* img, bool on);
-// The doll root's images and those of its descendants under active parents: a hidden slot image
-// still counts (its state is recorded), a hidden group does not.
-std::vector<engine::Image*> DollImages(SkinChecker* root);
 
 struct LayerKind {
   const char* saveLog;

@@ -20,12 +20,15 @@
 
 namespace {
 
+bool IsPaintLayer(const FaceMaskChecker* mask) {
+  return dynamic_cast<const FaceMaskChecker_Cheek*>(mask) || dynamic_cast<const FaceMaskChecker_Eyebrow*>(mask) ||
+         dynamic_cast<const FaceMaskChecker_LipStick*>(mask) || dynamic_cast<const FaceMaskChecker_Shadow*>(mask);
+}
+
 // The four painted layers are neither shown nor painted (raw image and collider off).
 void SwitchOffPaintLayers() {
   for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
-    const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
-                       dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
-    if (!layer) continue;
+    if (!IsPaintLayer(mask)) continue;
     if (auto* raw = mask->GetComponent<engine::RawImage>()) raw->SetEnabled(false);
     if (auto* col = mask->GetComponent<engine::MeshCollider>()) col->SetEnabled(false);
   }
@@ -42,13 +45,17 @@ MainSceneMgr* MainSceneMgr::GetInst() { return _inst.Get("Main Scene Mgr Instanc
 
 void MainSceneMgr::Awake() { _inst.RegisterFirst(this); }
 
+IntroCanvas* MainSceneMgr::Canvas() {
+  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
+  return _WorldCanvas.get();
+}
+
 void MainSceneMgr::Start() {
   engine::Resources::UnloadUnusedAssets();
-  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
-  if (_WorldCanvas) {
-    _listened = _WorldCanvas;
+  if (IntroCanvas* canvas = Canvas()) {
+    _listened = canvas;
     engine::Ref<MainSceneMgr> self(this);
-    _skinSub = _WorldCanvas->onSkinChosen.AddListener([self] {
+    _skinSub = canvas->onSkinChosen.AddListener([self] {
       if (self) self->OnSkinChosen();
     });
   }
@@ -62,9 +69,7 @@ void MainSceneMgr::OnDestroy() {
 
 void MainSceneMgr::OnSkinChosen() {
   for (FaceMaskChecker* mask : engine::FindObjectsOfType<FaceMaskChecker>(true)) {
-    const bool layer = dynamic_cast<FaceMaskChecker_Cheek*>(mask) || dynamic_cast<FaceMaskChecker_Eyebrow*>(mask) ||
-                       dynamic_cast<FaceMaskChecker_LipStick*>(mask) || dynamic_cast<FaceMaskChecker_Shadow*>(mask);
-    if (!layer) continue;
+    if (!IsPaintLayer(mask)) continue;
     auto* raw = mask->GetComponent<engine::RawImage>();
     auto* col = mask->GetComponent<engine::MeshCollider>();
     if (!raw || !col) {
@@ -79,8 +84,7 @@ void MainSceneMgr::OnSkinChosen() {
 }
 
 void MainSceneMgr::SetOffLoadingPannel() {
-  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
-  IntroCanvas* canvas = _WorldCanvas;
+  IntroCanvas* canvas = Canvas();
   if (canvas) {
     if (canvas->m_LoadingPannel) canvas->m_LoadingPannel->SetActive(false);
     if (canvas->m_IntroPannel) canvas->m_IntroPannel->SetActive(false);
@@ -120,8 +124,7 @@ void MainSceneMgr::SetOffLoadingPannel() {
 void MainSceneMgr::CheckReview() {
   AppReviewManager* review = AppReviewManager::Instance;
   if (!review || !review->CheckAppReview()) return;
-  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
-  if (_WorldCanvas) _WorldCanvas->ShowAppReviewAlertView();
+  if (IntroCanvas* canvas = Canvas()) canvas->ShowAppReviewAlertView();
 }
 
 void MainSceneMgr::OnWorldCanvasCalled() {
@@ -129,15 +132,12 @@ void MainSceneMgr::OnWorldCanvasCalled() {
 }
 
 void MainSceneMgr::LoadGirlHolderOnLoaded() {
-  if (!_MakingCanvas) _MakingCanvas = engine::FindObjectOfType<MakingCanvas>(true);
   MakingMgr* making = MakingMgr::GetInst();
   std::optional<SpriteList> skins = making ? making->SpriteLoader(SpriteSelectorIDX::SKIN) : std::nullopt;
   engine::Image* skin = nullptr;
-  if (_MakingCanvas) {
+  if (_MakingCanvas)
     for (GirlHolder* holder : _MakingCanvas->GetComponentsInChildren<GirlHolder>(true))
-      for (engine::Image* img : holder->GetComponentsInChildren<engine::Image>(true))
-        if (img->gameObject()->name == "Skin") skin = img;
-  }
+      if (holder->_Skin) skin = holder->_Skin.get();
   if (!skin) {
     engine::Log::Error("Can not found Girl Skin");
     return;
@@ -154,11 +154,11 @@ void MainSceneMgr::LoadGirlHolderOnLoaded() {
 
 void MainSceneMgr::LoadGirlHolder() {
   LoadGirlHolderOnLoaded();
-  if (!_WorldCanvas) _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
-  if (_WorldCanvas) _WorldCanvas->OnOffLoadingPannel();
+  IntroCanvas* canvas = Canvas();
+  if (canvas) canvas->OnOffLoadingPannel();
   if (AdsManager* ads = AdsManager::Instance) {
     ads->RequestBanner();
     ads->WatchAdWithAppStart();
   }
-  if (_WorldCanvas) _WorldCanvas->ShowMakingStairPannel();
+  if (canvas) canvas->ShowMakingStairPannel();
 }

@@ -13,8 +13,8 @@ class MainSceneMgr : public engine::Component {
   static constexpr float kEntryDelay = 1.0f;
   static constexpr float kSkinDelay = 0.5f;
 
-  engine::Ref<IntroCanvas> _WorldCanvas;
-  engine::Ref<MakingCanvas> _MakingCanvas;
+  engine::Ref<IntroCanvas> _WorldCanvas;    // the front end's canvas, found on first use
+  engine::Ref<MakingCanvas> _MakingCanvas;  // set by the studio's builder
 
   // The registered instance; logs "Main Scene Mgr Instance is NULL" and answers null when there is none.
   static MainSceneMgr* GetInst();
@@ -32,6 +32,7 @@ class MainSceneMgr : public engine::Component {
   void OnDestroy() override;
 
  private:
+  IntroCanvas* Canvas();
   // The front end's skin choice: the layers go dark and the doll gets her skin.
   void OnSkinChosen();
 

@@ -67,6 +67,9 @@ void ClothIconCreator::Init() {
   if (_Targets.size() != kSlotCount)
     engine::Log::Error("ClothIconCreator: the doll has " + std::to_string(_Targets.size()) + " of 14 slot images");
 
+  // The doll is built as she first comes in: the design wears that now, until a load sets another.
+  Show(Outfit::Fresh());
+
   _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
   engine::Ref<ClothIconCreator> self(this);
   unlock.Connect(_WorldCanvas, [self] {
@@ -212,15 +215,14 @@ bool ClothIconCreator::Wear(M cate, int idx, ColorButton* button) {
     if (!sprite) return false;  // an item without a picture would show an empty frame on the doll
   }
   if (wearing::Highlights(cate, idx)) Highlight(button);
-  ReadShown();
-  Show(wearing::Wear(outfit, cate, idx));
-  ActionSounds::Play(cate == M::CLOTHBACKGROUND ? ActionSound::Choose
-                     : outfit[cate].shown      ? ActionSound::ItemOn
-                                               : ActionSound::ItemOff);
+  Design& design = Model();
+  Show(wearing::Wear(design.outfit, cate, idx));
+  ActionSounds::Play(cate == M::CLOTHBACKGROUND    ? ActionSound::Choose
+                     : design.outfit[cate].shown ? ActionSound::ItemOn
+                                                 : ActionSound::ItemOff);
   const int slot = SlotOf(cate);
   if (sprite && slot < static_cast<int>(_Targets.size()) && _Targets[slot]) _Targets[slot]->sprite = sprite;
-  if (cate == M::CLOTHBACKGROUND)
-    if (WorldMgr* world = WorldMgr::GetInst()) world->design.background = idx;
+  if (cate == M::CLOTHBACKGROUND) design.background = idx;
   return true;
 }
 
@@ -231,11 +233,9 @@ std::shared_ptr<engine::Sprite> ClothIconCreator::Picture(M cate, int idx) const
   return sprite;
 }
 
-void ClothIconCreator::ReadShown() {
-  const int n = std::min(kSlotCount, static_cast<int>(_Targets.size()));
-  for (int slot = 0; slot < n; ++slot)
-    if (_Targets[slot]) outfit[Outfit::CategoryOfSlot(slot)].shown = _Targets[slot]->enabled();
-  if (_HairTarget) outfit.hairShown = _HairTarget->enabled();
+Design& ClothIconCreator::Model() {
+  WorldMgr* world = WorldMgr::GetInst();
+  return world ? world->design : _alone;
 }
 
 void ClothIconCreator::Show(const Outfit& next) {
@@ -243,7 +243,7 @@ void ClothIconCreator::Show(const Outfit& next) {
   for (int slot = 0; slot < n; ++slot)
     if (_Targets[slot]) _Targets[slot]->SetEnabled(next[Outfit::CategoryOfSlot(slot)].shown);
   if (_HairTarget) _HairTarget->SetEnabled(next.hairShown);
-  outfit = next;
+  Worn() = next;
 }
 
 void ClothIconCreator::Dress(const Outfit& next) {

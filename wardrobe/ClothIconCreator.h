@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "shell/Design.h"
 #include "shell/Outfit.h"
 #include "shell/VideoUnlock.h"
 #include "shell/Vocabulary.h"
@@ -46,11 +47,13 @@ class ClothIconCreator : public engine::Component {
   engine::Ref<IntroCanvas> _WorldCanvas;
   VideoUnlock unlock{"ClothIconCreator: the unlock dialog has no Ok button"};  // the dialog's buttons
   engine::Ref<engine::ParticleSystem> _particle;
-  // What the doll wears as this wardrobe last dressed her; the shown states are read back from the
-  // slot images before each tap, as a loaded design sets those.
-  Outfit outfit;
+  // The design being dressed, whose outfit and background this wardrobe changes and shows. A
+  // wardrobe without the cross-scene state keeps one of its own.
+  Design& Model();
+  Outfit& Worn() { return Model().outfit; }
 
-  // Start-up: dialog buttons, first icon batch; the rest and the loading panel follow on timers.
+  // Start-up: the doll in a fresh outfit, dialog buttons, first icon batch; the rest and the
+  // loading panel follow on timers.
   void Init();
   void Init2();
   void SetOffLoadPannel();
@@ -104,7 +107,6 @@ class ClothIconCreator : public engine::Component {
   bool Wear(MENUSELECTOR cate, int idx, ColorButton* button);
   void ClearHighlights(MENUSELECTOR cate);
   void Highlight(ColorButton* button);
-  void ReadShown();
   void Show(const Outfit& next);
   std::shared_ptr<engine::Sprite> Picture(MENUSELECTOR cate, int idx) const;
   engine::Transform* Content();
@@ -114,4 +116,5 @@ class ClothIconCreator : public engine::Component {
 
   std::array<Sprites, kWardrobeCategoryCount> _icons;
   std::array<Buttons, kWardrobeCategoryCount> _buttons;
+  Design _alone;
 };

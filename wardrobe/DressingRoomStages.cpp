@@ -14,7 +14,6 @@
 #include "shell/SoundMgr.h"
 #include "studio/DownToolBar_Checker.h"
 #include "studio/OHBtnChecker.h"
-#include "wardrobe/ClothBG_Checker.h"
 #include "wardrobe/ClothIconCreator.h"
 #include "wardrobe/MenuCreateor.h"
 #include "wardrobe/SideBarAnimator.h"
@@ -42,11 +41,8 @@ void SlideBar(DownToolBar_Checker* bar, float y) {
   engine::Tweens::AnchorPosY(rt, y, kBarSeconds);
 }
 
-// The side panel is looked up again when it is missing.
-SideBarAnimator* SideBar(MakingStairBtn& s) {
-  if (!s._sideBar) s._sideBar = engine::FindObjectOfType<SideBarAnimator>(true);
-  return s._sideBar.get();
-}
+// The dressing room's builder hands the stage buttons its side panel, category bar and background.
+SideBarAnimator* SideBar(MakingStairBtn& s) { return s._sideBar.get(); }
 
 }  // namespace
 
@@ -55,21 +51,14 @@ void DressingRoomStages::SetSideBar(MakingStairBtn& s, engine::GameObject* panel
 }
 
 void DressingRoomStages::Next(MakingStairBtn& s) {
-  if (auto* menu = engine::FindObjectOfType<MenuCreateor>(true)) menu->_activeSideBar = true;
+  if (MenuCreateor* menu = _menu.get()) menu->_activeSideBar = true;
   if (s._CompleteBtn) {
     s._CompleteBtn->gameObject()->SetActive(true);
     if (auto* ps = s._CompleteBtn->gameObject()->GetComponentInChildren<engine::ParticleSystem>(true)) ps->Play(true);
   }
   s.ShowButton(1, false);
 
-  if (!s._isGoNextBG) {
-    SideBar(s);
-    if (!s._downBar) {
-      if (auto* bg = engine::FindObjectOfType<ClothBG_Checker>(true)) s._BGImg = bg->GetComponent<engine::Image>();
-      s._downBar = engine::FindObjectOfType<DownToolBar_Checker>(true);
-    }
-    s._isGoNextBG = true;
-  }
+  s._isGoNextBG = true;
   if (s._isPrevCheck) return;
 
   if (s._ohb) s._ohb->gameObject()->SetActive(false);
@@ -95,8 +84,7 @@ void DressingRoomStages::Prev(MakingStairBtn& s) {
     s.ReturnToStudio();
     return;
   }
-  auto* menu = engine::FindObjectOfType<MenuCreateor>(true);
-  if (menu) {
+  if (MenuCreateor* menu = _menu.get()) {
     menu->_checkPrevBtn = true;
     std::vector<std::shared_ptr<engine::Sprite>> icons;
     if (MakingMgr* making = MakingMgr::GetInst())

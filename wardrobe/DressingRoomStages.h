@@ -3,8 +3,13 @@
 // side panel, the previous button closes it or, outside it, returns to the studio.
 #include "studio/MakingStairBtn.h"
 
+class MenuCreateor;
+
 class DressingRoomStages : public DressingRoomStage {
  public:
+  // The category bar of the dressing room on show, set by its builder.
+  engine::Ref<MenuCreateor> _menu;
+
   void Next(MakingStairBtn& s) override;
   void Prev(MakingStairBtn& s) override;
   // Called through MakingStairBtn::FirstSetting_BG when the side panel reaches the background choice.

@@ -23,8 +23,6 @@ engine::Animator* PanelAnimator(SideBarAnimator* panel) {
 }  // namespace
 
 void MenuCreateor::Start() {
-  if (!_clother) _clother = engine::FindObjectOfType<ClothIconCreator>(true);
-  _siedbar = engine::FindObjectOfType<SideBarAnimator>(true);
   MakingMgr* mgr = MakingMgr::GetInst();
   if (mgr)
     if (auto s = mgr->SpriteLoader(SpriteSelectorIDX::CLOTHSCENEMENUS)) _menuIcon_S = std::move(*s);

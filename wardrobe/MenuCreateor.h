@@ -21,6 +21,7 @@ class MenuCreateor : public engine::Component {
  public:
   std::vector<std::shared_ptr<engine::Sprite>> _menuIcon;
   std::vector<std::shared_ptr<engine::Sprite>> _menuIcon_S;
+  // Set by the dressing room's builder.
   engine::Ref<ClothIconCreator> _clother;
   engine::Ref<SideBarAnimator> _siedbar;
   std::shared_ptr<engine::Prefab> _IconPref;  // a category button: image and animator with "isSelect"

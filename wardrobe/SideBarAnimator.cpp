@@ -24,14 +24,12 @@ void SetPicture(OHBtnChecker* button, const std::vector<std::shared_ptr<engine::
 }  // namespace
 
 void SideBarAnimator::Start() {
-  if (!_AnimMC) _AnimMC = engine::FindObjectOfType<MenuCreateor>(true);
   _Anim = GetComponent<engine::Animator>();
   if (!_slider) {
     if (engine::GameObject* parent = gameObject()->parentObject())
       if (auto* marker = parent->GetComponentInParent<SlidePannel>()) _slider = RectOf(marker);
     if (!_slider && transform()->parent()) _slider = dynamic_cast<engine::RectTransform*>(transform()->parent());
   }
-  if (!_ohBtn) _ohBtn = engine::FindObjectOfType<OHBtnChecker>(true);
   if (!_MakingBt) _MakingBt = engine::FindObjectOfType<MakingStairBtn>(true);
   if (_MakingBt) {
     _MakingBt->SetSideBar(gameObject());

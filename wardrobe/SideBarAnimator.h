@@ -21,7 +21,7 @@ class SideBarAnimator : public engine::Component {
   static constexpr float kOHBtnX = -50;
   static constexpr float kOHBtnSeconds = 0.3f;
 
-  engine::Ref<MenuCreateor> _AnimMC;
+  engine::Ref<MenuCreateor> _AnimMC;  // set by the dressing room's builder, as is _ohBtn
   engine::Ref<engine::Animator> _Anim;
   engine::Ref<MakingStairBtn> _MakingBt;
   engine::Ref<OHBtnChecker> _ohBtn;

@@ -279,7 +279,7 @@ void BuildClothScene() {
   bar->SetPivot({0.5f, 0.5f});
   bar->SetAnchoredPosition({0, kBarShownY});
   Picture(Fill(bar, "Frame"), "UI/MenuBar");
-  bar->gameObject()->AddComponent<DownToolBar_Checker>();
+  auto* barMarker = bar->gameObject()->AddComponent<DownToolBar_Checker>();
   ScrollList menu = MakeScrollList("CategoryBar", bar, {0, 0}, {1080, kBarHeight}, nullptr,
                                    {.vertical = false, .inset = {12, 8}, .padding = {18, 18, 10, 10}, .spacing = 14});
   auto* menuBar = menu.scroll->gameObject()->AddComponent<MenuCreateor>();
@@ -306,7 +306,12 @@ void BuildClothScene() {
   // button for their background stage.
   if (auto* stairs = engine::FindObjectOfType<MakingStairBtn>(true)) {
     if (!stairs->_BGPref_Btn) stairs->_BGPref_Btn = BackgroundStageTemplate();
-    if (!stairs->_dressingRoom) stairs->_dressingRoom = std::make_shared<DressingRoomStages>();
+    auto stages = std::dynamic_pointer_cast<DressingRoomStages>(stairs->_dressingRoom);
+    if (!stages) stairs->_dressingRoom = stages = std::make_shared<DressingRoomStages>();
+    stages->_menu = menuBar;
+    stairs->_sideBar = sideBar;
+    stairs->_downBar = barMarker;
+    stairs->_BGImg = doll.slots[13];
   }
 
   cloth::BuildDollPhoto(canvas, top, framing);

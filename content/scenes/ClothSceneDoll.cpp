@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "shell/GirlHolder.h"
+#include "shell/Outfit.h"
 #include "studio/FaceMaskChecker.h"
 #include "wardrobe/ClothBG_Checker.h"
 #include "shell/SkinChecker.h"
@@ -37,7 +38,6 @@ struct Slot {
   int index;          // in the wardrobe's slot list
   const char* name;   // second piece: the category value plus one
   const char* folder;
-  bool worn;          // at the start of a visit
 };
 
 std::shared_ptr<engine::Texture2D> LoadLayer(const char* path) {
@@ -60,7 +60,7 @@ engine::Image* SlotImage(DollParts& parts, RectTransform* doll, const Slot& s) {
   RectTransform* rt = Stretch(s.name, doll);
   rt->gameObject()->tag = "Cloth";
   engine::Image* img = Picture(rt, (std::string("Sprites/ClothScene/Cloth/") + s.folder + "/01").c_str());
-  img->SetEnabled(s.worn);
+  img->SetEnabled(Outfit::Fresh()[Outfit::CategoryOfSlot(s.index)].shown);
   parts.slots[s.index] = img;
   return img;
 }
@@ -100,10 +100,10 @@ DollParts BuildDoll(RectTransform* parent) {
   // Garments from the skin outwards; the hair falls over the collar and under the accessories of
   // the head. The all-in-one slots cross: slot 11 wears all-in-one B, slot 12 all-in-one A.
   const Slot body[] = {
-      {1, "Cloth_2_Pants", "2_Pants", true},          {8, "Cloth_9_Shose", "9_Shose", false},
-      {0, "Cloth_1_Shirts", "1_Shirts", true},        {2, "Cloth_3_Dress", "3_Dress", false},
-      {12, "Cloth_12_AllinOneA", "12_AllinOneA", false}, {11, "Cloth_13_AllinOneB", "13_AllinOneB", false},
-      {7, "Cloth_8_Neckless", "8_Neckless", false},   {6, "Cloth_7_Armring", "7_Armring", false},
+      {1, "Cloth_2_Pants", "2_Pants"},          {8, "Cloth_9_Shose", "9_Shose"},
+      {0, "Cloth_1_Shirts", "1_Shirts"},        {2, "Cloth_3_Dress", "3_Dress"},
+      {12, "Cloth_12_AllinOneA", "12_AllinOneA"}, {11, "Cloth_13_AllinOneB", "13_AllinOneB"},
+      {7, "Cloth_8_Neckless", "8_Neckless"},   {6, "Cloth_7_Armring", "7_Armring"},
   };
   for (const Slot& s : body) SlotImage(parts, doll, s);
 
@@ -111,9 +111,9 @@ DollParts BuildDoll(RectTransform* parent) {
   holder->_Hair = parts.hair;
 
   const Slot head[] = {
-      {4, "Cloth_5_Earring", "5_Earring", false}, {5, "Cloth_6_Glass", "6_Glass", false},
-      {3, "Cloth_4_Hat", "4_Hat", false},         {9, "Cloth_10_Other", "10_Other", false},
-      {10, "Cloth_11_Pet", "11_Pet", false},
+      {4, "Cloth_5_Earring", "5_Earring"}, {5, "Cloth_6_Glass", "6_Glass"},
+      {3, "Cloth_4_Hat", "4_Hat"},         {9, "Cloth_10_Other", "10_Other"},
+      {10, "Cloth_11_Pet", "11_Pet"},
   };
   for (const Slot& s : head) SlotImage(parts, doll, s);
   return parts;

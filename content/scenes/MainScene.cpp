@@ -68,10 +68,11 @@ void BuildMainScene() {
   thumb->backgroundColor = engine::Color{0, 0, 0, 0};
   thumb->SetEnabled(false);
 
-  engine::GameObject::Create("MainSceneMgr")->AddComponent<MainSceneMgr>();
+  auto* entry = engine::GameObject::Create("MainSceneMgr")->AddComponent<MainSceneMgr>();
 
   RectTransform* canvas = ScreenCanvas("MakingCanvas", 0, camera);
   auto* making = canvas->gameObject()->AddComponent<MakingCanvas>();
+  entry->_MakingCanvas = making;
   MainSceneParts parts;
   parts.sceneCanvas = canvas->gameObject()->GetComponent<engine::Canvas>();
   parts.sceneRoot = canvas;

@@ -135,9 +135,9 @@ inline void BuildTitle() {
 inline void BuildStudio() {
   BuildScope scope;
   GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->tag = "MainCamera";
-  GameObject::Create("MainSceneMgr")->AddComponent<MainSceneMgr>();
+  auto* entry = GameObject::Create("MainSceneMgr")->AddComponent<MainSceneMgr>();
   RectTransform* canvas = RectTransform::Create("MakingCanvas");
-  canvas->gameObject()->AddComponent<MakingCanvas>();
+  entry->_MakingCanvas = canvas->gameObject()->AddComponent<MakingCanvas>();
   GameObject* girl = Ui("Girl", canvas);
   auto* holder = girl->AddComponent<GirlHolder>();
   holder->_Skin = Ui("Skin", girl->transform())->AddComponent<Image>();

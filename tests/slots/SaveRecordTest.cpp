@@ -34,9 +34,19 @@ TEST_F(SlotsTest, DressingRoomSaveWritesRecordLayersAndThumbnailUnderTheSlot) {
 
   EXPECT_EQ(Record(4),
             R"({"_id":4,"_sceneName":"ClothScene","_MainSceneIdx":0,"_slotskinIdx":1,"_sloteyeIdx":2,"_slothairIdx":3,)"
-            R"("_slotBGIdx":4,"_cloth":[{"_clothCate":0,"_cloth_resource_idx":6,"_isEnable":true},)"
+            R"("_slotBGIdx":4,"_cloth":[{"_clothCate":1,"_cloth_resource_idx":0,"_isEnable":true},)"
+            R"({"_clothCate":8,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":0,"_cloth_resource_idx":6,"_isEnable":true},)"
+            R"({"_clothCate":2,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":11,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":12,"_cloth_resource_idx":2,"_isEnable":false},)"
+            R"({"_clothCate":7,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":6,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":4,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":5,"_cloth_resource_idx":0,"_isEnable":false},)"
             R"({"_clothCate":3,"_cloth_resource_idx":0,"_isEnable":false},)"
-            R"({"_clothCate":12,"_cloth_resource_idx":2,"_isEnable":false}]})");
+            R"({"_clothCate":9,"_cloth_resource_idx":0,"_isEnable":false},)"
+            R"({"_clothCate":10,"_cloth_resource_idx":0,"_isEnable":false}]})");
   for (const char* stem : slotstore::kLayerStems) {
     Result<PngImage> png = DecodePngFile(File(stem, 4));
     ASSERT_TRUE(png) << stem;

@@ -46,9 +46,7 @@ std::string ExpectedRecord(int which) {
   d._id = 1;
   d._sceneName = "ClothScene";
   d._slotskinIdx = v.skin;
-  d._cloth = {{MENUSELECTOR::SHIRT, v.design.shirt, true},
-              {MENUSELECTOR::HAT, 0, v.design.hatShown},
-              {MENUSELECTOR::ALLINONEB, 2, false}};
+  d._cloth = slotoutfit::ClothOf(OutfitOf(v.design));
   return d.ToJson();
 }
 

@@ -239,10 +239,11 @@ class SlotOpenCleanTest : public SlotLoadTest {};
 TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore) {
   SaveDesign();
   Go("ClothScene");
-  auto* wardrobe = GameObject::Create("Wardrobe")->AddComponent<ClothIconCreator>();
-  wardrobe->outfit.imgEnabledList.assign(13, false);
-  wardrobe->outfit[MENUSELECTOR::HAT] = {3, true};
-  wardrobe->outfit.imgEnabledList[3] = wardrobe->outfit.imgEnabledList[5] = true;
+  auto* wardrobe = FindObjectOfType<ClothIconCreator>();
+  Outfit& worn = wardrobe->Worn();
+  worn.imgEnabledList.assign(13, false);
+  worn[MENUSELECTOR::HAT] = {3, true};
+  worn.imgEnabledList[3] = worn.imgEnabledList[5] = true;
   auto* lit = GameObject::Create("HatButton")->AddComponent<ColorButton>();
   lit->BGImg = GameObject::Create("Frame")->AddComponent<Image>();
   lit->SetSelected(true);
@@ -257,14 +258,14 @@ TEST_F(SlotOpenCleanTest, AnOpenedDesignForgetsTheWardrobesMemoryOfTheDollBefore
   }
   Load();
   EXPECT_EQ(Doll("Cloth_1_Shirts")->sprite->name, "07");
-  EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
+  EXPECT_TRUE(wardrobe->Worn().imgEnabledList.empty());
   EXPECT_FALSE(lit->IsSelected());
   for (int i = 0; i < 8; ++i) EXPECT_EQ((*shirts)[i]->IsSelected(), i == 6) << i;
   // The wardrobe's own idea of the outfit is the opened one.
-  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::SHIRT], (WornItem{6, true}));
-  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::HAT], (WornItem{0, false}));
-  EXPECT_EQ(wardrobe->outfit[MENUSELECTOR::ALLINONEB], (WornItem{2, false}));
-  EXPECT_TRUE(wardrobe->outfit.hairShown);
+  EXPECT_EQ(wardrobe->Worn()[MENUSELECTOR::SHIRT], (WornItem{6, true}));
+  EXPECT_EQ(wardrobe->Worn()[MENUSELECTOR::HAT], (WornItem{0, false}));
+  EXPECT_EQ(wardrobe->Worn()[MENUSELECTOR::ALLINONEB], (WornItem{2, false}));
+  EXPECT_TRUE(wardrobe->Worn().hairShown);
 }
 
 // A closed side panel stays closed under the save panel and after it.

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "paint/Pinxel.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/GirlHolder.h"
 #include "shell/IntroCanvas.h"
 #include "shell/MessageAlertView.h"
 #include "shell/MakingMgr.h"
@@ -37,7 +38,9 @@
 #include "slots/SlotData.h"
 #include "slots/SlotRules.h"
 #include "slots/SlotStore.h"
+#include "slots/SlotOutfit.h"
 #include "studio/FaceMaskChecker.h"
+#include "wardrobe/ClothIconCreator.h"
 
 namespace slotstest {
 
@@ -135,6 +138,16 @@ inline Image* SlotImage(const char* name, Transform* parent, MENUSELECTOR cate, 
   return img;
 }
 
+// What the dressing room's doll wears as the design's outfit.
+inline Outfit OutfitOf(const Design& d) {
+  Outfit o = Outfit::Fresh();
+  o[MENUSELECTOR::SHIRT] = {d.shirt, !d.allBShown};
+  o[MENUSELECTOR::HAT] = {0, d.hatShown};
+  o[MENUSELECTOR::ALLINONEB] = {2, d.allBShown};
+  o.hairShown = !d.allBShown;
+  return o;
+}
+
 inline void BuildCloth() {
   BuildScope scope;
   const Design& d = g_design;
@@ -149,13 +162,22 @@ inline void BuildCloth() {
   }
   RectTransform* doll = Ui("Doll", nullptr);
   doll->gameObject()->AddComponent<SkinChecker>();
-  SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
-  SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
-  SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
-  for (const char* n : {"Hair", "Eye", "BG", "Body"}) Ui(n, doll)->gameObject()->AddComponent<Image>();
+  // A wardrobe over three of the doll's slots, the background and her hair shows the outfit a load
+  // sets; the doll's holder shows her face.
+  auto* wardrobe = Ui("Wardrobe", nullptr)->gameObject()->AddComponent<ClothIconCreator>();
+  wardrobe->_Targets.resize(ClothIconCreator::kSlotCount);
+  wardrobe->_Targets[0] = SlotImage("Cloth_1_Shirts", doll, MENUSELECTOR::SHIRT, d.shirt, !d.allBShown);
+  wardrobe->_Targets[3] = SlotImage("Cloth_4_Hat", doll, MENUSELECTOR::HAT, 0, d.hatShown);
+  wardrobe->_Targets[11] = SlotImage("Cloth_13_AllB", doll, MENUSELECTOR::ALLINONEB, 2, d.allBShown);
+  auto* holder = doll->gameObject()->AddComponent<GirlHolder>();
+  holder->_Hair = wardrobe->_HairTarget = Ui("Hair", doll)->gameObject()->AddComponent<Image>();
+  holder->_Eye = Ui("Eye", doll)->gameObject()->AddComponent<Image>();
+  wardrobe->_Targets[13] = Ui("BG", doll)->gameObject()->AddComponent<Image>();
+  holder->_Skin = Ui("Body", doll)->gameObject()->AddComponent<Image>();
   AddLayers(doll, false);
-  // The dressing room shows the design's layers, as the studio handed them over.
+  // The dressing room shows the design's layers, as the studio handed them over, and its outfit.
   if (WorldMgr* world = WorldMgr::GetInst()) {
+    world->design.outfit = OutfitOf(d);
     world->_MaskTarget_Cheek = FindObjectOfType<FaceMaskChecker_Cheek>()->GetComponent<RawImage>()->texture;
     world->_MaskTarget_Eyebrow = FindObjectOfType<FaceMaskChecker_Eyebrow>()->GetComponent<RawImage>()->texture;
     world->_MaskTarget_Lipsitck = FindObjectOfType<FaceMaskChecker_LipStick>()->GetComponent<RawImage>()->texture;

@@ -54,12 +54,16 @@ class StairButtonsCloth : public ::testing::Test {
 
   void BuildRoom() {
     auto* root = RectTransform::Create("ClothCanvas");
-    GameObject::Create("MenuCreateor")->AddComponent<MenuCreateor>();
+    auto* menu = GameObject::Create("MenuCreateor")->AddComponent<MenuCreateor>();
     auto* side = RectTransform::Create("SidePanel", root);
     auto ctl = AnimatorController::Create("Panel");
     ctl->AddBool("isSelect").AddTrigger("OHBtn").AddTrigger("BGSelect");
     side->gameObject()->AddComponent<Animator>()->controller = ctl;
     sideBar = side->gameObject()->AddComponent<SideBarAnimator>();
+    // Bound as the dressing room's builder binds them.
+    menu->_siedbar = sideBar;
+    sideBar->_AnimMC = menu;
+    std::static_pointer_cast<DressingRoomStages>(stairs->_dressingRoom)->_menu = menu;
     auto* list = RectTransform::Create("List", side);
     auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
     content = RectTransform::Create("Content", list);
@@ -67,9 +71,11 @@ class StairButtonsCloth : public ::testing::Test {
     RectTransform::Create("ShirtIcon", content);
     bar = RectTransform::Create("BottomBar", root);
     bar->SetAnchoredPosition({0, 89});
-    bar->gameObject()->AddComponent<DownToolBar_Checker>();
+    stairs->_downBar = bar->gameObject()->AddComponent<DownToolBar_Checker>();
     background = RectTransform::Create("BG", root)->gameObject()->AddComponent<Image>();
     background->gameObject()->AddComponent<ClothBG_Checker>();
+    stairs->_BGImg = background;
+    stairs->_sideBar = sideBar;
     complete = RectTransform::Create("CompleteButton", root);
     complete->gameObject()->SetActive(false);
     stairs->SetCompletePref(complete->gameObject());

@@ -90,9 +90,12 @@ class DressingRoom : public ::testing::Test {
 
   engine::Image* Slot(int i) { return wardrobe->_Targets[i].get(); }
   bool Shown(int slot) { return slot == kHair ? wardrobe->_HairTarget->enabled() : Slot(slot)->enabled(); }
+  // Dresses the doll in her outfit with every slot but the background, and the hair, shown or hidden.
   void SetAll(bool on) {
-    for (int s = 0; s < ClothIconCreator::kSlotCount - 1; ++s) Slot(s)->SetEnabled(on);
-    wardrobe->_HairTarget->SetEnabled(on);
+    Outfit o = wardrobe->Worn();
+    for (int s = 0; s < ClothIconCreator::kSlotCount - 1; ++s) o[Outfit::CategoryOfSlot(s)].shown = on;
+    o.hairShown = on;
+    wardrobe->Dress(o);
   }
   std::set<int> ShownSet() {
     std::set<int> out;

@@ -68,7 +68,7 @@ TEST_F(DressingRoom, SceneCarriesWhatTheSaveAndTheLoaderLookFor) {
     if (!img->gameObject()->CompareTag("Cloth")) continue;
     ++cloth;
     // The second underscore-separated piece is the category value plus one, and the image is the
-    // slot the category's rule wears.
+    // slot the category's rule wears; she comes in as the design's fresh outfit says.
     const std::size_t a = name.find('_'), b = name.find('_', a + 1);
     ASSERT_NE(a, std::string::npos) << name;
     const int piece = std::stoi(name.substr(a + 1, b - a - 1));
@@ -77,7 +77,9 @@ TEST_F(DressingRoom, SceneCarriesWhatTheSaveAndTheLoaderLookFor) {
     const int slot = ClothIconCreator::SlotOf(static_cast<M>(piece - 1));
     EXPECT_EQ(wardrobe->_Targets[slot].get(), img) << name;
     EXPECT_EQ(img->sprite->name, "01") << name;
+    EXPECT_EQ(img->enabled(), Outfit::Fresh()[static_cast<M>(piece - 1)].shown) << name;
   }
+  EXPECT_EQ(WorldMgr::GetInst()->design.outfit, Outfit::Fresh());
   EXPECT_EQ(cloth, 13);
   for (const char* n : {"Hair", "Eye", "BG", "Body"}) EXPECT_TRUE(names.contains(n)) << n;
   EXPECT_EQ(wardrobe->_Targets.size(), 14u);

@@ -57,7 +57,7 @@ TEST_F(DressingRoom, EveryCategoryFollowsItsRuleFromAnyOutfit) {
     for (bool start : {false, true}) {
       SCOPED_TRACE(Name(r) + (start ? " from everything worn" : " from nothing worn"));
       SetAll(start);
-      wardrobe->outfit.imgEnabledList.clear();
+      wardrobe->Worn().imgEnabledList.clear();
       auto before = Slot(2)->sprite;
       ASSERT_TRUE(Tap(r.cate, r.idx));
       for (int s = kHair; s < ClothIconCreator::kSlotCount - 1; ++s) {
@@ -82,15 +82,15 @@ TEST_F(DressingRoom, AllInOneRemembersTheOutfitFromBeforeTheFirstOne) {
   const std::set<int> outfit = ShownSet();  // hair, shirt, pants, hat, shoes
 
   ASSERT_TRUE(Tap(M::ALLINONEB, 1));
-  EXPECT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u);
+  EXPECT_EQ(wardrobe->Worn().imgEnabledList.size(), 13u);
   EXPECT_EQ(ShownSet(), (std::set<int>{11}));
   ASSERT_TRUE(Tap(M::ALLINONEA, 1));
   EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 12}));
-  EXPECT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u) << "a second all-in-one adds nothing";
+  EXPECT_EQ(wardrobe->Worn().imgEnabledList.size(), 13u) << "a second all-in-one adds nothing";
 
   ASSERT_TRUE(Tap(M::ALLINONEB, 0));
   EXPECT_EQ(ShownSet(), outfit);
-  EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
+  EXPECT_TRUE(wardrobe->Worn().imgEnabledList.empty());
 
   // With nothing remembered, item 0 brings back the basic outfit.
   SetAll(false);
@@ -106,12 +106,12 @@ TEST_F(DressingRoom, ShirtOrShoesDuringAnAllInOneEndItAndKeepTheRememberedOutfit
   ASSERT_TRUE(Tap(M::SHOSE, 2));
   // Hair, shirt and pants come back with the shoes; the necklace stays off.
   EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 0, 1, 8}));
-  EXPECT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u);
+  EXPECT_EQ(wardrobe->Worn().imgEnabledList.size(), 13u);
 
   ASSERT_TRUE(Tap(M::ALLINONEA, 1));
   ASSERT_TRUE(Tap(M::SHIRT, 4));
   EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 0, 1}));
-  EXPECT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u);
+  EXPECT_EQ(wardrobe->Worn().imgEnabledList.size(), 13u);
 
   ASSERT_TRUE(Tap(M::ALLINONEA, 0));
   EXPECT_EQ(ShownSet(), outfit) << "the outfit from before the first all-in-one, slot by slot";
@@ -122,7 +122,7 @@ TEST_F(DressingRoom, AnOutfitDressedAsAWholeLeavesNothingOfTheDollBefore) {
   ASSERT_TRUE(Tap(M::HAT, 2));
   ASSERT_TRUE(Tap(M::GLASS, 3));
   ASSERT_TRUE(Tap(M::ALLINONEB, 1));
-  ASSERT_EQ(wardrobe->outfit.imgEnabledList.size(), 13u);
+  ASSERT_EQ(wardrobe->Worn().imgEnabledList.size(), 13u);
 
   Outfit opened;
   opened[M::SHIRT] = {3, false};
@@ -132,7 +132,7 @@ TEST_F(DressingRoom, AnOutfitDressedAsAWholeLeavesNothingOfTheDollBefore) {
   EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 2, 10}));
   EXPECT_EQ(Slot(0)->sprite->name, "04") << "a hidden item keeps its picture for later";
   EXPECT_EQ(Slot(2)->sprite->name, "03");
-  EXPECT_EQ(wardrobe->outfit, opened);
+  EXPECT_EQ(wardrobe->Worn(), opened);
 
   ASSERT_TRUE(Tap(M::ALLINONEA, 0));
   EXPECT_EQ(ShownSet(), (std::set<int>{kHair, 0, 1, 2, 10})) << "the hat and glasses of the doll before stay off";
@@ -167,9 +167,9 @@ TEST_F(DressingRoom, TapsTheRulesCannotServeLeaveTheDollAsItIs) {
 }
 
 TEST_F(DressingRoom, ShortSlotListOrDamagedRememberedOutfitNeverReachesPastTheList) {
-  wardrobe->outfit.imgEnabledList.assign(20, true);  // longer than the outfit
+  wardrobe->Worn().imgEnabledList.assign(20, true);  // longer than the outfit
   ASSERT_TRUE(Tap(M::ALLINONEB, 0));
-  EXPECT_TRUE(wardrobe->outfit.imgEnabledList.empty());
+  EXPECT_TRUE(wardrobe->Worn().imgEnabledList.empty());
   EXPECT_TRUE(Shown(5)) << "the first thirteen entries are the outfit";
   wardrobe->_Targets.resize(5);  // a doll with fewer slots than the rules name
   EXPECT_TRUE(Tap(M::ALLINONEA, 1));
