@@ -67,8 +67,10 @@ void ClothIconCreator::Init() {
   if (_Targets.size() != kSlotCount)
     engine::Log::Error("ClothIconCreator: the doll has " + std::to_string(_Targets.size()) + " of 14 slot images");
 
-  // The doll is built as she first comes in: the design wears that now, until a load sets another.
+  // The doll is built as she first comes in, on the first background: the design wears that now,
+  // until a load sets another.
   Show(Outfit::Fresh());
+  Model().background = 0;
 
   _WorldCanvas = engine::FindObjectOfType<IntroCanvas>(true);
   engine::Ref<ClothIconCreator> self(this);

@@ -195,5 +195,14 @@ TEST_F(DressingRoom, SavedDesignOpenedFromAnotherSceneIsRestoredOnceTheWardrobeI
   EXPECT_EQ(WorldMgr::GetInst()->design.background, 3);
 }
 
+TEST_F(DressingRoom, AVisitThatShowsTheFirstBackgroundSavesTheFirstBackground) {
+  // A background chosen on an earlier visit: the room comes in showing the first one again, and the
+  // design must say what is shown, or a save would record the old choice.
+  WorldMgr::GetInst()->design.background = 3;
+  app->LoadScene("ClothScene");
+  app->RunSeconds(1.0f);
+  EXPECT_EQ(WorldMgr::GetInst()->design.background, 0);
+}
+
 }  // namespace
 }  // namespace wardrobetest
