@@ -121,7 +121,8 @@ std::shared_ptr<Texture2D> LoadFile<Texture2D>(const std::string& file) {
   if (!bytes) return nullptr;
   auto texture = std::make_shared<Texture2D>(0, 0);
   texture->name = StemOf(file);
-  if (!texture->LoadImage(*bytes)) {
+  // Unpacked when first used: scenes load whole folders of which a player sees a few pictures.
+  if (!texture->LoadImageOnDemand(std::move(*bytes))) {
     Log::Error("Resources: " + file + " is not a usable picture");
     return nullptr;
   }
