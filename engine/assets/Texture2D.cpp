@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,7 @@ Texture2D::~Texture2D() {
 void Texture2D::SetDestroyedHook(void (*hook)(const Texture2D*)) { destroyedHook = hook; }
 
 void Texture2D::Unpack() const {
+  lastPixelUse_ = Time::unscaledTime();
   if (!packed_) return;
   packed_ = false;
   auto pixels = std::make_shared<Bytes>();

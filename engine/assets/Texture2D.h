@@ -89,6 +89,8 @@ class Texture2D {
   // True when the pixels were let go: the texture still equals its file and was unpacked.
   bool ReleaseUnpacked() const;
   bool holdsUnpackedPixels() const { return !packed_; }
+  // Time::unscaledTime of the last use of the pixels (a read, a write, a draw's conversion).
+  float lastPixelUse() const { return lastPixelUse_; }
   // RGB24 gives an RGB file, the other formats RGBA. Empty (logged) when the texture is not readable.
   std::vector<std::uint8_t> EncodeToPNG() const;  // fast settings (PngEncodeOptions{})
   std::vector<std::uint8_t> EncodeToPNG(const PngEncodeOptions& options) const;
@@ -128,6 +130,7 @@ class Texture2D {
   mutable std::shared_ptr<Bytes> spare_;  // a former upload, reused by the next whole write
   mutable std::shared_ptr<const Bytes> png_;  // the file the pixels still equal, while nothing wrote to them
   mutable bool packed_ = false;               // the pixels are in png_ only
+  mutable float lastPixelUse_ = 0;
   bool writtenSinceApply_ = true;
   int uploadCount_ = 0;
   std::uint64_t uploadVersion_ = 0;
