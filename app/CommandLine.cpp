@@ -96,7 +96,7 @@ std::optional<LaunchOptions> ParseCommandLine(std::span<const std::string> args,
       }
       (a == "--window" ? o.windowWidth : o.screenWidth) = int(w);
       (a == "--window" ? o.windowHeight : o.screenHeight) = int(h);
-      if (a == "--screen") o.screenGiven = true;
+      (a == "--screen" ? o.screenGiven : o.windowGiven) = true;
     } else if (a == "--safe-area") {
       if (!value(v)) return std::nullopt;
       if (!ParseRect(v, o.safeArea)) {

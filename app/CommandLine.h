@@ -25,6 +25,7 @@ struct LaunchOptions {
   std::string script;
   int windowWidth = 540, windowHeight = 960;
   int screenWidth = 1080, screenHeight = 1920;
+  bool windowGiven = false;  // the default window shrinks to fit a small display; a given one must fit
   bool screenGiven = false;  // without --screen a window's screen is the window itself, as on a phone
   engine::Rect safeArea{};
 };

@@ -1,5 +1,6 @@
 #include "app/Run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
@@ -109,11 +110,6 @@ int Run(const LaunchOptions& o, std::ostream& err) {
 
   std::optional<Window> window;
   LaunchOptions screen = o;
-  if (!o.headless && !o.screenGiven) {
-    // Render at the window's own size: a phone's screen is its pixels, and it keeps the frame cheap.
-    screen.screenWidth = o.windowWidth;
-    screen.screenHeight = o.windowHeight;
-  }
   if (!o.headless) {
     std::string why;
     int displayW = 0, displayH = 0;
@@ -124,13 +120,22 @@ int Run(const LaunchOptions& o, std::ostream& err) {
       err << "nolu: cannot reach the display " << (named && *named ? named : "named by WAYLAND_DISPLAY") << " (" << why
           << "); start a display server or run with --headless\n";
       return kScriptError;
-    } else if (o.windowWidth > displayW || o.windowHeight > displayH) {
-      err << "nolu: --window " << o.windowWidth << "x" << o.windowHeight << " is larger than the display (" << displayW
-          << "x" << displayH << ")\n";
-      return kScriptError;
-    } else if (window.emplace(); !window->Open(o.windowWidth, o.windowHeight, screen.screenWidth, screen.screenHeight, why)) {
-      err << "nolu: cannot open a window (" << why << "), running headless\n";
-      window.reset();
+    } else {
+      if (!o.windowGiven) Window::FitToDisplay(screen.windowWidth, screen.windowHeight, displayW, displayH);
+      if (screen.windowWidth > displayW || screen.windowHeight > displayH) {
+        err << "nolu: --window " << o.windowWidth << "x" << o.windowHeight << " is larger than the display (" << displayW
+            << "x" << displayH << ")\n";
+        return kScriptError;
+      }
+      if (!o.screenGiven) {
+        // Render at the window's own size: a phone's screen is its pixels, and it keeps the frame cheap.
+        screen.screenWidth = screen.windowWidth;
+        screen.screenHeight = screen.windowHeight;
+      }
+      if (window.emplace(); !window->Open(screen.windowWidth, screen.windowHeight, screen.screenWidth, screen.screenHeight, why)) {
+        err << "nolu: cannot open a window (" << why << "), running headless\n";
+        window.reset();
+      }
     }
   }
   if (!window && !runner)
@@ -142,8 +147,9 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   ao.language = o.language;
   ao.screenWidth = window ? screen.screenWidth : o.screenWidth;
   ao.screenHeight = window ? screen.screenHeight : o.screenHeight;
-  // A smaller window stands for the same phone: scale the density with it so dp sizes keep their look.
-  if (window && !o.screenGiven) ao.dpi = ao.dpi * float(ao.screenHeight) / 1920.0f;
+  // Any screen size stands for the reference phone at another resolution: the density scales with it,
+  // so density-independent sizes (the banner) take the same share of every screen.
+  ao.dpi = ao.dpi * std::min(float(ao.screenWidth) / 1080.0f, float(ao.screenHeight) / 1920.0f);
   ao.safeArea = o.safeArea;
   ao.servicesProfile = o.servicesProfile;
   DollLife::heldStill = o.still;

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,18 @@ bool Window::ProbeDisplay(int& width, int& height, std::string& why) {
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return ok;
+}
+
+void Window::FitToDisplay(int& width, int& height, int displayW, int displayH) {
+  constexpr int kTitleBar = 40;  // usable bounds leave out panels, not the window's own frame
+  if (width <= 0 || height <= 0) return;
+  // Whole multiples of the reduced shape (9:16 for the game's window), so no fraction of a pixel
+  // turns into bars.
+  const int g = std::gcd(width, height), unitW = width / g, unitH = height / g;
+  const int k = std::min(displayW / unitW, (displayH - kTitleBar) / unitH);
+  if (k >= g) return;
+  width = unitW * std::max(k, 1);
+  height = unitH * std::max(k, 1);
 }
 
 Window::~Window() {

@@ -21,6 +21,9 @@ class Window {
   // Connects to the display server named in the environment and reports the usable size of its
   // first display; false with the reason when no server answers.
   static bool ProbeDisplay(int& width, int& height, std::string& why);
+  // The largest size of the exact shape of width x height (never larger) that fits a display of
+  // usable size displayW x displayH with room for the window's title bar.
+  static void FitToDisplay(int& width, int& height, int displayW, int displayH);
 
   Window() = default;
   ~Window();

@@ -136,6 +136,7 @@ void Application::Step(float dt) {
   World::SetInFrame(false);
   SceneManager::ProcessPendingLoad();
   FrameHooks::Run(FramePhase::EndOfFrame);
+  Resources::ReleaseIdlePixels();
   PlayerPrefs::Flush();
 }
 

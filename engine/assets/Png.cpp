@@ -119,20 +119,27 @@ Result<PngImage> Refuse(const std::string& label, const std::string& why) {
   return Result<PngImage>::Fail(text);
 }
 
-Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label, PngExpect expect) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return Refuse(label, "not a PNG file");
+// What makes the file unreadable before any pixel is unpacked (signature, header, size, chunk list);
+// empty when it passes.
+std::string StructureProblem(std::span<const std::uint8_t> bytes, PngExpect expect) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return "not a PNG file";
   // The header chunk must come first; its size is checked here, before libpng allocates anything.
-  if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return Refuse(label, "the file is truncated");
+  if (bytes.size() < 33 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return "the file is truncated";
   std::uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
   if (w > std::uint32_t(kPngMaxSide) || h > std::uint32_t(kPngMaxSide)) {
-    return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
-                             std::to_string(kPngMaxSide) + " x " + std::to_string(kPngMaxSide));
+    return "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", larger than " +
+           std::to_string(kPngMaxSide) + " x " + std::to_string(kPngMaxSide);
   }
+  if (w == 0 || h == 0) return "the picture has no pixels";
   if ((expect.width > 0 && w != std::uint32_t(expect.width)) || (expect.height > 0 && h != std::uint32_t(expect.height))) {
-    return Refuse(label, "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", not the expected " +
-                             std::to_string(expect.width) + " x " + std::to_string(expect.height));
+    return "the picture is " + std::to_string(w) + " x " + std::to_string(h) + ", not the expected " +
+           std::to_string(expect.width) + " x " + std::to_string(expect.height);
   }
-  if (std::string why = CheckChunks(bytes, w, h); !why.empty()) return Refuse(label, why);
+  return CheckChunks(bytes, w, h);
+}
+
+Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label, PngExpect expect) {
+  if (std::string why = StructureProblem(bytes, expect); !why.empty()) return Refuse(label, why);
 
   DecodeJob job;
   job.data = bytes.data();
@@ -317,6 +324,15 @@ std::optional<PngExpect> PngHeaderSize(std::span<const std::uint8_t> bytes) {
   const std::uint32_t w = BigEndian32(bytes.data() + 16), h = BigEndian32(bytes.data() + 20);
   if (w == 0 || h == 0 || w > std::uint32_t(kPngMaxSide) || h > std::uint32_t(kPngMaxSide)) return std::nullopt;
   return PngExpect{int(w), int(h)};
+}
+
+Result<PngExpect> CheckPng(std::span<const std::uint8_t> bytes, PngExpect expect) {
+  if (std::string why = StructureProblem(bytes, expect); !why.empty()) {
+    std::string text = "PNG: could not decode picture: " + why;
+    Log::Error(text);
+    return Result<PngExpect>::Fail(text);
+  }
+  return PngExpect{int(BigEndian32(bytes.data() + 16)), int(BigEndian32(bytes.data() + 20))};
 }
 
 Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes, PngExpect expect) {

@@ -48,6 +48,9 @@ std::optional<PngExpect> PngHeaderSize(std::span<const std::uint8_t> bytes);
 // truncated or oversized file, or one of another size than expected, is refused with an error
 // logged under "PNG: ", before the pixel buffer is allocated.
 Result<PngImage> DecodePng(std::span<const std::uint8_t> bytes, PngExpect expect = {});
+// The checks DecodePng makes before it unpacks anything (logged the same way); the picture's size
+// when the file passes them.
+Result<PngExpect> CheckPng(std::span<const std::uint8_t> bytes, PngExpect expect = {});
 Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expect = {});
 
 // Encodes width * height pixels of 4 (RGBA) or 3 (RGB) bytes, row 0 = bottom, as an 8-bit PNG of

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 
 #ifndef NOLU_DEFAULT_ASSET_ROOT
@@ -121,7 +122,8 @@ std::shared_ptr<Texture2D> LoadFile<Texture2D>(const std::string& file) {
   if (!bytes) return nullptr;
   auto texture = std::make_shared<Texture2D>(0, 0);
   texture->name = StemOf(file);
-  if (!texture->LoadImage(*bytes)) {
+  // Unpacked when first used: scenes load whole folders of which a player sees a few pictures.
+  if (!texture->LoadImageOnDemand(std::move(*bytes))) {
     Log::Error("Resources: " + file + " is not a usable picture");
     return nullptr;
   }
@@ -238,6 +240,15 @@ void Resources::UnloadUnusedAssets() {
   DropUnused(s.textures);
   DropUnused(s.texts);
   DropUnused(s.clips);
+}
+
+void Resources::ReleaseIdlePixels(float idleSeconds) {
+  static float nextLook = 0;
+  const float now = Time::unscaledTime();
+  if (now < nextLook && now > nextLook - 1.0f) return;  // a clock set back (a new run) looks at once
+  nextLook = now + 0.5f;
+  for (auto& [file, texture] : S().textures)
+    if (texture->holdsUnpackedPixels() && texture->lastPixelUse() + idleSeconds < now) texture->ReleaseUnpacked();
 }
 
 void Resources::ClearCache() {

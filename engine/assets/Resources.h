@@ -26,6 +26,10 @@ class Resources {
   static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder);
 
   static void UnloadUnusedAssets();
+  // Lets go the unpacked pixels of pictures that still equal their files and were not used for
+  // idleSeconds (a drawn picture lives in the renderer's surface, a read one in the reader's copy);
+  // the next use unpacks them again. Looks at most twice a second.
+  static void ReleaseIdlePixels(float idleSeconds = 2.0f);
   static void ClearCache();
 
   // "9" < "10" < "100"; digit runs compare as numbers, the rest as bytes.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,8 @@ TexelRect Differences(const std::vector<std::uint8_t>& a, const std::vector<std:
   return out.empty() ? TexelRect{} : out;
 }
 
+void (*destroyedHook)(const Texture2D*) = nullptr;
+
 std::shared_ptr<Texture2D> MakeSolid(const char* name, Color32 c) {
   auto t = std::make_shared<Texture2D>(4, 4);
   t->name = name;
@@ -122,7 +125,44 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChai
   data_ = std::make_shared<Bytes>(ExpectedBytes(), 0);
 }
 
+Texture2D::~Texture2D() {
+  if (destroyedHook) destroyedHook(this);
+}
+
+void Texture2D::SetDestroyedHook(void (*hook)(const Texture2D*)) { destroyedHook = hook; }
+
+void Texture2D::Unpack() const {
+  lastPixelUse_ = Time::unscaledTime();
+  if (!packed_) return;
+  packed_ = false;
+  auto pixels = std::make_shared<Bytes>();
+  if (auto image = DecodePng(*png_, {width_, height_})) {
+    pixels->swap(image->rgba);
+  } else {
+    Log::Error("Texture2D: the picture '" + name + "' could not be unpacked; it stays transparent");
+    pixels->assign(ExpectedBytes(), 0);
+    png_.reset();  // these pixels are no longer what the file holds
+  }
+  data_ = pixels;
+  uploaded_ = std::move(pixels);
+}
+
+void Texture2D::ForgetFile() {
+  Unpack();
+  png_.reset();
+}
+
+bool Texture2D::ReleaseUnpacked() const {
+  if (!png_ || packed_) return false;
+  data_ = std::make_shared<Bytes>();
+  uploaded_.reset();
+  spare_.reset();
+  packed_ = true;
+  return true;
+}
+
 Texture2D::Bytes& Texture2D::Writable() {
+  ForgetFile();
   writtenSinceApply_ = true;
   if (data_ == uploaded_) {
     std::shared_ptr<Bytes> own = TakeSpare();
@@ -133,6 +173,7 @@ Texture2D::Bytes& Texture2D::Writable() {
 }
 
 Texture2D::Bytes& Texture2D::Replaceable() {
+  ForgetFile();
   writtenSinceApply_ = true;
   if (data_ == uploaded_) {
     const std::size_t size = data_->size();
@@ -158,6 +199,7 @@ void Texture2D::NoteUpload(TexelRect rect) {
 
 const std::vector<std::uint8_t>& Texture2D::uploadedRGBA() const {
   static const Bytes none;
+  Unpack();
   return uploaded_ ? *uploaded_ : none;
 }
 
@@ -185,6 +227,7 @@ int Texture2D::BytesPerPixel(TextureFormat f) { return f == TextureFormat::RGB24
 std::size_t Texture2D::ExpectedBytes() const { return std::size_t(width_) * std::size_t(height_) * BytesPerPixel(format_); }
 
 bool Texture2D::CanRead(const char* what) const {
+  Unpack();
   if (isReadable && data_->size() == ExpectedBytes() && width_ > 0 && height_ > 0) return true;
   if (width_ == 0 || height_ == 0) return false;
   if (!warnedUnreadable_) {
@@ -299,6 +342,7 @@ bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
 }
 
 bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRect rect) {
+  ForgetFile();
   const std::size_t expected = ExpectedBytes();
   if (data.size() != expected || data_->size() != expected) {
     Log::Error("Texture2D: ApplyRawTextureData on '" + name + "' refused: " + std::to_string(data.size()) +
@@ -330,6 +374,7 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+  Unpack();
   if (data_->size() != ExpectedBytes()) {
     Log::Error("Texture2D: Apply on '" + name + "', whose pixels were released");
     return;
@@ -346,6 +391,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   NoteUpload({0, 0, width_, height_});
   if (makeNoLongerReadable) {
     isReadable = false;
+    png_.reset();
     data_ = std::make_shared<Bytes>();
     spare_.reset();
   }
@@ -359,6 +405,8 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   width_ = width;
   height_ = height;
   format_ = format;
+  png_.reset();
+  packed_ = false;
   data_ = std::make_shared<Bytes>(ExpectedBytes(), 0);
   uploaded_.reset();
   spare_.reset();
@@ -375,10 +423,29 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
   width_ = image->width;
   height_ = image->height;
   format_ = TextureFormat::RGBA32;
+  png_.reset();
+  packed_ = false;
   data_ = std::make_shared<Bytes>(std::move(image->rgba));
   isReadable = true;
   warnedUnreadable_ = false;
   Apply(false);
+  return true;
+}
+
+bool Texture2D::LoadImageOnDemand(std::vector<std::uint8_t> png) {
+  auto size = CheckPng(png);  // failures are logged by the codec
+  if (!size) return false;
+  width_ = size->width;
+  height_ = size->height;
+  format_ = TextureFormat::RGBA32;
+  png_ = std::make_shared<const Bytes>(std::move(png));
+  packed_ = true;
+  data_ = std::make_shared<Bytes>();
+  uploaded_.reset();
+  spare_.reset();
+  isReadable = true;
+  warnedUnreadable_ = false;
+  NoteUpload({0, 0, width_, height_});  // as LoadImage applies what it loads
   return true;
 }
 

@@ -26,7 +26,9 @@ struct TexelRect {
 class Texture2D {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
-  virtual ~Texture2D() = default;
+  virtual ~Texture2D();
+  Texture2D(const Texture2D&) = default;
+  Texture2D& operator=(const Texture2D&) = default;
 
   std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
@@ -49,7 +51,10 @@ class Texture2D {
 
   // Raw bytes in the texture's own format; a load of the wrong size is refused with a log line.
   [[nodiscard]] bool LoadRawTextureData(std::span<const std::uint8_t> data);
-  std::span<const std::uint8_t> GetRawTextureData() const { return *data_; }
+  std::span<const std::uint8_t> GetRawTextureData() const {
+    Unpack();
+    return *data_;
+  }
   std::vector<std::uint8_t>& rawData() { return Writable(); }
   // LoadRawTextureData and Apply in one, for the texels of `rect` only: the rest of `data` must equal
   // what the texture holds. An RGBA32 texture copies the rectangle's bytes once; the renderer then
@@ -76,6 +81,16 @@ class Texture2D {
   // PNG in and out (through the engine's codec). LoadImage replaces size and contents, makes the
   // format RGBA32 and applies; a file that does not decode leaves the texture as it was.
   [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> png);
+  // The same for a picture that may never be shown: only the file's structure and size are checked
+  // now, its pixels are unpacked at their first use (a read, a write, a draw). Until something
+  // writes to the texture, ReleaseUnpacked lets the unpacked pixels go (the file's bytes stay) and
+  // the next use unpacks them again. A file that then fails to unpack gives transparent pixels, logged.
+  [[nodiscard]] bool LoadImageOnDemand(std::vector<std::uint8_t> png);
+  // True when the pixels were let go: the texture still equals its file and was unpacked.
+  bool ReleaseUnpacked() const;
+  bool holdsUnpackedPixels() const { return !packed_; }
+  // Time::unscaledTime of the last use of the pixels (a read, a write, a draw's conversion).
+  float lastPixelUse() const { return lastPixelUse_; }
   // RGB24 gives an RGB file, the other formats RGBA. Empty (logged) when the texture is not readable.
   std::vector<std::uint8_t> EncodeToPNG() const;  // fast settings (PngEncodeOptions{})
   std::vector<std::uint8_t> EncodeToPNG(const PngEncodeOptions& options) const;
@@ -86,8 +101,13 @@ class Texture2D {
 
   static constexpr int kMaxSide = 16384;
 
+  // Called with every texture as it is destroyed, so a cache keyed on textures can forget it.
+  static void SetDestroyedHook(void (*hook)(const Texture2D*));
+
  private:
   bool CanRead(const char* what) const;
+  void Unpack() const;
+  void ForgetFile();
   std::size_t ExpectedBytes() const;
   int WrapX(int x) const;
   int WrapY(int y) const;
@@ -104,9 +124,13 @@ class Texture2D {
   TextureFormat format_ = TextureFormat::RGBA32;
   // After an Apply of an RGBA32 texture data_ and uploaded_ are one buffer until the next write,
   // so an upload costs no copy of its own.
-  std::shared_ptr<Bytes> data_;
-  std::shared_ptr<Bytes> uploaded_;
-  std::shared_ptr<Bytes> spare_;  // a former upload, reused by the next whole write
+  // Unpacking on demand and releasing change no visible contents, so const readers may do both.
+  mutable std::shared_ptr<Bytes> data_;
+  mutable std::shared_ptr<Bytes> uploaded_;
+  mutable std::shared_ptr<Bytes> spare_;  // a former upload, reused by the next whole write
+  mutable std::shared_ptr<const Bytes> png_;  // the file the pixels still equal, while nothing wrote to them
+  mutable bool packed_ = false;               // the pixels are in png_ only
+  mutable float lastPixelUse_ = 0;
   bool writtenSinceApply_ = true;
   int uploadCount_ = 0;
   std::uint64_t uploadVersion_ = 0;

@@ -5,11 +5,46 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+// Every camera alive, so a frame finds them without walking the scene.
+std::vector<Camera*>& Registered() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+// What a walk of the scene would reach: active, not being destroyed, nor under something that is.
+bool Reachable(Camera* c) {
+  if (!c->isActiveAndEnabled()) return false;
+  GameObject* go = c->gameObject();
+  const auto mine = go->GetComponents<Camera>();
+  if (std::find(mine.begin(), mine.end(), c) == mine.end()) return false;
+  for (Transform* t = go->transform(); t; t = t->parent())
+    if (t->gameObject()->isPendingDestroy()) return false;
+  return true;
+}
+
+// Position in the walk of the scene: the root's place among the roots, then sibling indices down.
+std::vector<int> HierarchyPlace(const Camera* c) {
+  std::vector<int> place;
+  const Transform* t = c->transform();
+  for (; t->parent(); t = t->parent()) place.push_back(t->GetSiblingIndex());
+  const auto& roots = World::roots();
+  place.push_back(int(std::find(roots.begin(), roots.end(), t->gameObject()) - roots.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
+Camera::Camera() { Registered().push_back(this); }
+Camera::~Camera() { std::erase(Registered(), this); }
 
 Camera* Camera::main() {
   for (Camera* c : FindObjectsOfType<Camera>())
@@ -19,8 +54,18 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) out.push_back(c);
+  for (Camera* c : Registered())
+    if (Reachable(c)) out.push_back(c);
+  // By depth, and cameras of one depth in the order a walk of the scene meets them.
+  bool ties = false;
+  for (std::size_t i = 0; i < out.size() && !ties; ++i)
+    for (std::size_t j = i + 1; j < out.size() && !ties; ++j) ties = out[i]->depth == out[j]->depth;
+  if (ties) {
+    std::vector<std::pair<std::vector<int>, Camera*>> placed;
+    for (Camera* c : out) placed.emplace_back(HierarchyPlace(c), c);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = placed[i].second;
+  }
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -22,6 +22,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
   bool orthographic = true;
   float orthographicSize = 960.0f;  // half the view height in world units
   float fieldOfView = 60.0f;        // vertical, degrees (perspective)

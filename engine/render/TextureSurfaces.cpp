@@ -7,10 +7,15 @@
 #endif
 #include <unordered_map>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
-constexpr std::uint64_t kIdlePasses = 120;   // about two seconds at 60 fps
+// A surface not drawn for two seconds of game time, or for 120 passes, goes. Headless runs draw a
+// pass only now and then, so the passes alone would keep whatever was ever drawn.
+constexpr std::uint64_t kIdlePasses = 120;
+constexpr float kIdleSeconds = 2.0f;
 constexpr std::size_t kMaxEntries = 512;
 constexpr std::size_t kMaxBytes = std::size_t(256) << 20;  // tinted copies of big pictures add up
 
@@ -28,6 +33,7 @@ struct KeyHash {
 struct Entry {
   std::uint64_t version = 0;
   std::uint64_t lastUsed = 0;
+  float lastUsedAt = 0;  // Time::unscaledTime
   int width = 0, height = 0;
   bool opaque = false;
   TexelRect content;  // holds every texel whose alpha is not 0 (it may hold more)
@@ -43,9 +49,19 @@ struct Cache {
   std::size_t conversions = 0;
   std::uint64_t convertedTexels = 0;
 };
+void Forget(const Texture2D* texture);
+
+// Never destroyed: textures that outlive the other statics still say they go.
 Cache& C() {
-  static Cache c;
-  return c;
+  static Cache* c = [] {
+    Texture2D::SetDestroyedHook(&Forget);
+    return new Cache;
+  }();
+  return *c;
+}
+
+void Forget(const Texture2D* texture) {
+  std::erase_if(C().entries, [&](const auto& kv) { return kv.first.texture == texture; });
 }
 
 inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
@@ -216,18 +232,27 @@ void EvictOldest(Cache& c, const Entry* keep) {
 }  // namespace
 
 cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint, TexelRect* content) {
-  const auto& rgba = texture.uploadedRGBA();
   const int w = texture.width(), h = texture.height();
-  if (w <= 0 || h <= 0 || rgba.size() != std::size_t(w) * std::size_t(h) * 4) return nullptr;
+  if (w <= 0 || h <= 0) return nullptr;
   auto& c = C();
   const Key key{&texture, (std::uint32_t(tint.r) << 16) | (std::uint32_t(tint.g) << 8) | tint.b};
   auto it = c.entries.find(key);
+  if (it != c.entries.end() && it->second->surface && it->second->version == texture.uploadVersion()) {
+    it->second->lastUsed = c.pass;
+    it->second->lastUsedAt = Time::unscaledTime();
+    if (content) *content = it->second->content;
+    return it->second->surface;
+  }
+  // Only now the pixels: a surface in date needs none, and a picture from a file may have let them go.
+  const auto& rgba = texture.uploadedRGBA();
+  if (rgba.size() != std::size_t(w) * std::size_t(h) * 4) return nullptr;
   if (it == c.entries.end()) {
     if (c.entries.size() >= kMaxEntries) EvictOldest(c, nullptr);
     it = c.entries.emplace(key, std::make_unique<Entry>()).first;
   }
   Entry& e = *it->second;
   e.lastUsed = c.pass;
+  e.lastUsedAt = Time::unscaledTime();
   if (content) *content = {0, 0, w, h};
   if (e.surface && e.version == texture.uploadVersion()) {
     if (content) *content = e.content;
@@ -281,6 +306,8 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint, Te
   e.version = texture.uploadVersion();
   if (content) *content = e.content;
   cairo_surface_t* result = e.surface;
+  // The surface now shows what the file holds; the file can unpack it again if it is ever needed.
+  texture.ReleaseUnpacked();
   while (c.entries.size() > 1 && Bytes(c) > kMaxBytes) EvictOldest(c, &e);
   return result;
 }
@@ -288,7 +315,10 @@ cairo_surface_t* TextureSurfaces::Get(const Texture2D& texture, Color32 tint, Te
 void TextureSurfaces::EndPass() {
   auto& c = C();
   ++c.pass;
-  std::erase_if(c.entries, [&](const auto& kv) { return kv.second->lastUsed + kIdlePasses < c.pass; });
+  const float now = Time::unscaledTime();
+  std::erase_if(c.entries, [&](const auto& kv) {
+    return kv.second->lastUsed + kIdlePasses < c.pass || kv.second->lastUsedAt + kIdleSeconds < now;
+  });
 }
 
 void TextureSurfaces::Clear() {

@@ -21,13 +21,27 @@ void CalculateInputs(GameObject* go, int axis) {
 
 void SetLayouts(GameObject* go, int axis) {
   if (!Live(go)) return;
-  std::vector<ILayoutController*> selfControllers, groupControllers;
+  // Self-sizing controllers first, then the groups. Most objects have none or one, so the lists
+  // live on the stack unless an object has many (this runs for every object every frame).
+  constexpr std::size_t kInline = 8;
+  ILayoutController* inlineList[kInline];
+  std::vector<ILayoutController*> more;
+  std::size_t count = 0;
   for (auto& c : go->components())
     if (c->enabled())
-      if (auto* lc = dynamic_cast<ILayoutController*>(c.get()))
-        (lc->controlsSelf() ? selfControllers : groupControllers).push_back(lc);
-  for (ILayoutController* lc : selfControllers) lc->SetLayout(axis);
-  for (ILayoutController* lc : groupControllers) lc->SetLayout(axis);
+      if (auto* lc = dynamic_cast<ILayoutController*>(c.get())) {
+        if (count < kInline) inlineList[count] = lc; else more.push_back(lc);
+        ++count;
+      }
+  if (count == 0) {
+    for (Transform* c : go->transform()->children()) SetLayouts(c->gameObject(), axis);
+    return;
+  }
+  auto at = [&](std::size_t i) { return i < kInline ? inlineList[i] : more[i - kInline]; };
+  for (std::size_t i = 0; i < count; ++i)
+    if (at(i)->controlsSelf()) at(i)->SetLayout(axis);
+  for (std::size_t i = 0; i < count; ++i)
+    if (!at(i)->controlsSelf()) at(i)->SetLayout(axis);
   for (Transform* c : go->transform()->children()) SetLayouts(c->gameObject(), axis);
 }
 

@@ -93,10 +93,17 @@ class OverlayDrawer : public engine::Drawer {
     const auto shown = CurrentBanner();
     const bool screens = ads::ConsentForm::IsShowing() || review::ReviewClient::IsFlowShowing() || ads::Overlay::FullScreen();
     if (!shown && !screens) return;
-    // A banner alone is the same picture while its layout stays, so the renderer may keep it.
+    // Everything the overlay paints depends on these, so an unchanged overlay (a banner, an ad that
+    // waits for its close) is the same picture and the renderer may keep it.
+    const auto view = ads::Overlay::FullScreen();
+    const engine::Rect safe = Screen::safeArea();
     engine::Signature sig;
-    if (shown) sig.Add('B').Add(shown->strip).Add(shown->ad).Add(ads::Overlay::Banner()->testAd).Add(w).Add(h);
-    cairo_t* cr = screens ? ctx.cairo() : ctx.cairoFor(sig.value());
+    sig.Add('O').Add(w).Add(h).Add(safe.x).Add(safe.y).Add(safe.width).Add(safe.height);
+    if (shown) sig.Add('B').Add(shown->strip).Add(shown->ad).Add(ads::Overlay::Banner()->testAd);
+    sig.Add(ads::ConsentForm::IsShowing()).Add(review::ReviewClient::IsFlowShowing());
+    if (view)
+      sig.Add('F').Add(view->format).Add(view->testAd).Add(view->duration).Add(view->secondsLeft).Add(view->countdownDone);
+    cairo_t* cr = ctx.cairoFor(sig.value());
     if (!cr) return;
     cairo_save(cr);
     // The context is y up; the screens are laid out top-down.
@@ -109,7 +116,7 @@ class OverlayDrawer : public engine::Drawer {
     const float scale = LayoutFullScreen(w, h, Screen::safeArea()).scale;
     if (ads::ConsentForm::IsShowing()) PaintConsentForm(cr, w, h, scale);
     if (review::ReviewClient::IsFlowShowing()) PaintReviewCard(cr, w, h, scale);
-    if (auto view = ads::Overlay::FullScreen()) PaintFullScreen(cr, w, h, LayoutFullScreen(w, h, Screen::safeArea()), *view);
+    if (view) PaintFullScreen(cr, w, h, LayoutFullScreen(w, h, safe), *view);
     cairo_restore(cr);
   }
 };

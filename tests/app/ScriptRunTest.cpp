@@ -114,6 +114,24 @@ TEST_F(ScriptRunTest, SafeAreaCommandAndDumpUseTheReferenceLayout) {
   EXPECT_EQ(j["screen"]["safeArea"], nlohmann::json({0, 0, 1080, 1920}));
 }
 
+// Density-independent sizes (the ad banner's height) must take the same share of every screen, or
+// the game's layout below the banner, and with it what a reference point hits, shifts.
+TEST_F(ScriptRunTest, TheDensityFollowsTheScreenSoDpSizesKeepTheirShare) {
+  const auto tree = dir / "tree.json";
+  const struct {
+    const char* screen;
+    double dpi;
+  } cases[] = {{"1080x1920", 420}, {"540x960", 210}, {"2160x3840", 840}, {"1080x2400", 420}, {"2160x1920", 420}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_EQ(Run("frames 1\ndump " + tree.string() + "\n", {"--scene", "InputProbe", "--screen", c.screen}), 0) << err.str();
+    auto text = ReadFile(tree);
+    ASSERT_TRUE(text);
+    auto j = nlohmann::json::parse(std::string(text->begin(), text->end()));
+    EXPECT_DOUBLE_EQ(j["screen"]["dpi"].get<double>(), c.dpi);
+  }
+}
+
 TEST_F(ScriptRunTest, ExpectPrefNamesTheValueKind) {
   SceneManager::Register("Prefs", [] {
     PlayerPrefs::SetInt("count", 3);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Png.h"
+#include "engine/core/Time.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "TestSupport.h"
@@ -107,6 +108,35 @@ TEST_F(ResourcesTest, LoadAllOrdersByNumberAndSkipsOtherFiles) {
   EXPECT_TRUE(Resources::LoadAll<engine::Sprite>("Sprites/Nothing").empty());
   WritePicture("top.png", 1, 7);
   EXPECT_EQ(Resources::LoadAll<engine::Sprite>("").size(), 1u);  // the root itself
+}
+
+// Pictures are unpacked when first used and let go after two idle seconds; written ones keep their
+// pixels, and a picture let go unpacks what was loaded, even if its file has changed since.
+TEST_F(ResourcesTest, IdlePicturesLetTheirPixelsGoAndUnpackTheLoadedFileAgain) {
+  engine::Time::Reset();
+  WritePicture("Sprites/Skin/idle.png", 3, 10);
+  WritePicture("Sprites/Skin/used.png", 3, 20);
+  WritePicture("Sprites/Skin/written.png", 3, 30);
+  auto idle = Resources::Load<engine::Texture2D>("Sprites/Skin/idle");
+  auto used = Resources::Load<engine::Texture2D>("Sprites/Skin/used");
+  auto written = Resources::Load<engine::Texture2D>("Sprites/Skin/written");
+  ASSERT_TRUE(idle && used && written);
+  EXPECT_FALSE(idle->holdsUnpackedPixels());  // nothing unpacked at load
+  EXPECT_EQ(idle->GetPixel(0, 0).r, 10.0f / 255.0f);
+  written->SetPixel(0, 0, engine::Color::green());
+  WritePicture("Sprites/Skin/idle.png", 3, 99);
+
+  for (int frame = 0; frame < 150; ++frame) {  // 2.5 s, the used picture read all along
+    engine::Time::Advance(engine::Time::kFixedStep);
+    (void)used->GetPixel(1, 0);
+    Resources::ReleaseIdlePixels();
+  }
+  EXPECT_FALSE(idle->holdsUnpackedPixels());
+  EXPECT_TRUE(used->holdsUnpackedPixels());
+  EXPECT_TRUE(written->holdsUnpackedPixels());
+  EXPECT_EQ(written->GetPixel(0, 0), engine::Color::green());
+  EXPECT_EQ(idle->GetPixels32()[2].r, 10);
+  engine::Time::Reset();
 }
 
 TEST_F(ResourcesTest, CacheGivesTheSameAssetUntilNobodyHoldsIt) {

@@ -116,3 +116,33 @@ TEST_F(CameraTest, OrthographicRaysRunAlongTheViewDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cameras a frame renders: active ones by depth, ties in the order a walk of the scene meets
+// them, whatever order they were made in; none that is disabled, inactive or being destroyed.
+TEST_F(CameraTest, AllCamerasAreTheLiveOnesByDepthThenSceneOrder) {
+  auto* rootA = GameObject::Create("A");
+  auto* rootB = GameObject::Create("B");
+  Camera* b = MakeCamera("b", {});
+  b->transform()->SetParent(rootB->transform());
+  Camera* a2 = MakeCamera("a2", {});
+  a2->transform()->SetParent(rootA->transform());
+  Camera* a1 = MakeCamera("a1", {});
+  a1->transform()->SetParent(rootA->transform());
+  a1->transform()->SetSiblingIndex(0);
+  Camera* front = MakeCamera("front", {});
+  front->depth = 5;
+  Camera* back = MakeCamera("back", {});
+  back->depth = -1;
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{back, a1, a2, b, front}));
+
+  a2->SetEnabled(false);
+  rootB->SetActive(false);
+  Destroy(front->gameObject());
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{back, a1}));
+  app.RunFrames(1);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{back, a1}));
+}
+
+}  // namespace

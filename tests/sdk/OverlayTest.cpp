@@ -154,6 +154,32 @@ TEST_F(OverlayTest, InteractiveRewardArrivesWhenTheCountdownEndsAndTheAdWaitsFor
   EXPECT_EQ(clicks, 0);
 }
 
+// An ad that waits for its close button is a still picture: its frames are kept, not painted again,
+// while every frame of its countdown shows the time going.
+TEST_F(OverlayTest, AnAdWaitingForItsCloseIsNotPaintedAgain) {
+  sdk::Services::SetInteractive(true);
+  auto ad = ShowRewarded();
+  ASSERT_TRUE(ad);
+  Frame f;
+  int unchanged = 0;
+  for (int i = 0; i < 10; ++i) {
+    app.RunFrames(1);
+    Renderer::RenderFrame(f);
+    unchanged += i > 0 && Renderer::lastFrameUnchanged();
+  }
+  EXPECT_EQ(unchanged, 0) << "the countdown moves every frame";
+  app.RunSeconds(1.2f);
+  ASSERT_TRUE(Overlay::FullScreen() && Overlay::FullScreen()->countdownDone);
+  const std::vector<std::uint32_t> waiting = (Renderer::RenderFrame(f), f.argb);
+  for (int i = 0; i < 5; ++i) {
+    app.RunFrames(1);
+    Renderer::RenderFrame(f);
+    unchanged += Renderer::lastFrameUnchanged();
+  }
+  EXPECT_EQ(unchanged, 5);
+  EXPECT_EQ(f.argb, waiting);
+}
+
 TEST_F(OverlayTest, BannerIsAStripAtTheTopThatKeepsItsTapsFromTheGame) {
   auto banner = BannerView::Create(std::string(TestUnits::kBanner), AdSize::Banner(), AdPosition::Top);
   int bannerClicks = 0;
