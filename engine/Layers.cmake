@@ -15,33 +15,16 @@ set(NOLU_ENGINE_MODULES
   "anim:ui"
   "app:anim audio physics tween ui")
 
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/LayerTable.cmake")
+
 # nolu_engine_deps(<module> <out>): the direct dependencies of a module ("" for none).
 function(nolu_engine_deps module out)
-  set(result "")
-  foreach(entry ${NOLU_ENGINE_MODULES})
-    string(REPLACE ":" ";" parts "${entry}")
-    list(GET parts 0 name)
-    if(name STREQUAL module)
-      string(REGEX REPLACE "^[^:]*:" "" deps "${entry}")
-      separate_arguments(result UNIX_COMMAND "${deps}")
-    endif()
-  endforeach()
+  nolu_table_deps(NOLU_ENGINE_MODULES ${module} result)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
 # nolu_engine_reach(<module> <out>): the module itself and everything below it.
 function(nolu_engine_reach module out)
-  set(seen "${module}")
-  set(todo "${module}")
-  while(todo)
-    list(POP_FRONT todo m)
-    nolu_engine_deps(${m} deps)
-    foreach(d ${deps})
-      if(NOT d IN_LIST seen)
-        list(APPEND seen ${d})
-        list(APPEND todo ${d})
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} "${seen}" PARENT_SCOPE)
+  nolu_table_reach(NOLU_ENGINE_MODULES ${module} result)
+  set(${out} "${result}" PARENT_SCOPE)
 endfunction()
