@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "paint/PaintTypes.h"
 
@@ -18,6 +19,14 @@ bool Pixels32(const engine::Texture2D& picture, std::vector<engine::Color32>& ou
 }  // namespace
 
 bool ReadPictureRows(const engine::Texture2D& picture, std::vector<std::uint8_t>& out) {
+  // RGBA32 bytes are already the rows wanted: copied straight, without a picture-sized detour.
+  if (picture.format() == engine::TextureFormat::RGBA32 && picture.isReadable) {
+    const std::span<const std::uint8_t> bytes = picture.GetRawTextureData();
+    if (bytes.size() == static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) * 4) {
+      out.assign(bytes.begin(), bytes.end());
+      return true;
+    }
+  }
   std::vector<engine::Color32> px;
   if (!Pixels32(picture, px)) return false;
   out.resize(px.size() * 4);

@@ -215,6 +215,8 @@ class Pinxel : public engine::Component, public BrushSettings {
   const std::uint8_t* patternRowsOf_ = nullptr;
   std::size_t patternRowsSize_ = 0;
   int patternRowsWidth_ = 0, patternRowsHeight_ = 0;
+  // The upload of pattenTexture that patternBrushBytes was read from (0: read before any upload).
+  std::uint64_t patternReadVersion_ = 0;
   RegionWalk walk_;
   PixelBox changed_;
   // textureNeedsUpdate was set by the canvas's own operations, whose changes are all in changed_.

@@ -65,6 +65,15 @@ void Pinxel::ReadCurrentCustomBrush() {
 
 void Pinxel::ReadCurrentCustomPattern(const std::shared_ptr<engine::Texture2D>& patternTexture) {
   if (!patternTexture) return;
+  // Every press sets its pattern again: the same upload of the same picture is read once.
+  const std::uint64_t version = patternTexture->uploadVersion();
+  if (patternTexture == pattenTexture && version != 0 && version == patternReadVersion_ &&
+      customPatternWidth == patternTexture->width() && customPatternHeight == patternTexture->height() &&
+      patternRowsOf_ == patternBrushBytes.data() && patternRowsSize_ == patternBrushBytes.size() &&
+      patternRowsWidth_ == customPatternWidth && patternRowsHeight_ == customPatternHeight) {
+    patternWarned_ = false;
+    return;
+  }
   std::vector<std::uint8_t> rows, columns;
   if (!ReadPictureRowsAndColumns(*patternTexture, rows, columns)) {
     Log::Warning("PNX: The pattern picture cannot be read; the pattern is unchanged");
@@ -79,6 +88,7 @@ void Pinxel::ReadCurrentCustomPattern(const std::shared_ptr<engine::Texture2D>& 
   patternRowsSize_ = patternBrushBytes.size();
   patternRowsWidth_ = customPatternWidth;
   patternRowsHeight_ = customPatternHeight;
+  patternReadVersion_ = version;
   patternWarned_ = false;
 }
 
