@@ -81,9 +81,17 @@ TEST_F(BrushTest, PatternStampFollowsTheLastPatternRead) {
   c->ReadCurrentCustomPattern(Solid(4, 4, {10, 10, 10, 255}));
   c->DrawPatternCircle(8, 8);
   EXPECT_EQ(Pixel(*c, 8, 8), (engine::Color32{10, 10, 10, 255}));
-  c->ReadCurrentCustomPattern(Solid(4, 4, {20, 20, 20, 255}));
+  auto same = Solid(4, 4, {20, 20, 20, 255});
+  c->ReadCurrentCustomPattern(same);
   c->DrawPatternCircle(8, 8);
   EXPECT_EQ(Pixel(*c, 8, 8), (engine::Color32{20, 20, 20, 255}));
+  // The same picture set again after an upload of new pixels gives the new pixels.
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) same->SetPixel(x, y, engine::Color32{30, 30, 30, 255});
+  same->Apply();
+  c->ReadCurrentCustomPattern(same);
+  c->DrawPatternCircle(8, 8);
+  EXPECT_EQ(Pixel(*c, 8, 8), (engine::Color32{30, 30, 30, 255}));
 }
 
 TEST_F(BrushTest, MissingPatternWarnsOnceAndPaintsNothing) {
