@@ -1,7 +1,7 @@
-// The two frames of a save in the real dressing room, each against a budget of two 60 Hz frames
-// (33 ms): the frame of the save tap (four 768 x 768 layer pictures encoded and staged) and the
-// frame of the capture (the doll rendered at 1080 x 1920, read back, encoded, staged, and the slot
-// committed: journal, renames, record). Counters give the PNG sizes with the save's encoder settings
+// The frames of a save in the real dressing room: the frame of the save tap (four 768 x 768 layer
+// pictures copied and handed to their encodings) and the slowest frame after it (staging a layer,
+// the doll rendered at 1080 x 1920 and read back, staging the thumbnail, committing the slot:
+// journal, renames, record). Counters give the PNG sizes with the save's encoder settings
 // and, for comparison, with libpng's default compression and filters; the thumbnail's encoding time
 // with and without row filters.
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RawImage.h"
 #include "slots/SaveLoadMgr.h"
+#include "slots/SlotConfirm.h"
 #include "slots/SlotStore.h"
 #include "studio/FaceMaskChecker.h"
 
@@ -72,29 +73,37 @@ Game& TheGame() {
   return game;
 }
 
-// One whole save; the time of its tap frame and of the slowest frame after it (layer encoding, the
-// capture, the thumbnail's encoding, writing and the commit each run in frames of their own). Both
-// are whole game frames, the game's own drawing included.
-void Save(double& tapMs, double& captureMs) {
+// One whole save over slot 1 (the question is answered yes); the time of its tap frame and of the
+// slowest frame after it. Both are whole game frames, the game's own drawing included. False when
+// the save did not run or did not write its thumbnail.
+bool Save(double& tapMs, double& captureMs) {
   Game& g = TheGame();
   SaveLoadMgr* mgr = SaveLoadMgr::GetInst();
   mgr->_SaveIdx = 1;
+  const std::filesystem::path thumb = slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, 1);
+  std::filesystem::remove(thumb);
   const auto t0 = Clock::now();
   mgr->SaveXml(0);
+  if (mgr->_confirm && mgr->_confirm->IsAsking()) mgr->_confirm->OnClickYes();
   g.app.Step(1.0f / 60);
   tapMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  if (!mgr->IsSaving()) return false;
   captureMs = 0;
   while (mgr->IsSaving()) {
     const auto t = Clock::now();
     g.app.Step(1.0f / 60);
     captureMs = std::max(captureMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
   }
+  return std::filesystem::is_regular_file(thumb);
 }
 
 void BM_SaveTapFrame(benchmark::State& state) {
   for (auto _ : state) {
     double tap, capture;
-    Save(tap, capture);
+    if (!Save(tap, capture)) {
+      state.SkipWithError("the save did not write its slot");
+      return;
+    }
     state.SetIterationTime(tap / 1000);
   }
   double fast = 0, plain = 0;
@@ -111,7 +120,10 @@ void BM_SaveTapFrame(benchmark::State& state) {
 void BM_SaveCaptureFrame(benchmark::State& state) {
   for (auto _ : state) {
     double tap, capture;
-    Save(tap, capture);
+    if (!Save(tap, capture)) {
+      state.SkipWithError("the save did not write its slot");
+      return;
+    }
     state.SetIterationTime(capture / 1000);
   }
   // The same game frame without a save, for comparison.
