@@ -6,11 +6,7 @@ if(NOT SOURCE_DIR)
   get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
 
-set(folders "")
-foreach(entry ${NOLU_GAME_LAYERS})
-  string(REGEX REPLACE ":.*" "" name "${entry}")
-  list(APPEND folders ${name})
-endforeach()
+nolu_table_names(NOLU_GAME_LAYERS folders)
 set(game ${folders} ${NOLU_GAME_ABOVE})
 list(JOIN game "|" alternatives)
 

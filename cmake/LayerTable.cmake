@@ -1,6 +1,16 @@
 # A layer table is a list of "name:dep dep ..." entries: each layer and the layers it may use
 # directly. The engine's modules and the game's folders each keep one.
 
+# nolu_table_names(<table variable> <out>): the table's layers, in its order.
+function(nolu_table_names table out)
+  set(names "")
+  foreach(entry ${${table}})
+    string(REGEX REPLACE ":.*" "" name "${entry}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # nolu_table_deps(<table variable> <name> <out>): the direct dependencies of a layer ("" for none).
 function(nolu_table_deps table layer out)
   set(result "")

@@ -6,11 +6,7 @@ if(NOT ENGINE_DIR)
   set(ENGINE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 endif()
 
-set(known "")
-foreach(entry ${NOLU_ENGINE_MODULES})
-  string(REGEX REPLACE ":.*" "" name "${entry}")
-  list(APPEND known ${name})
-endforeach()
+nolu_table_names(NOLU_ENGINE_MODULES known)
 
 set(faults 0)
 file(GLOB_RECURSE files RELATIVE "${ENGINE_DIR}" "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp")
