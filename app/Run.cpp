@@ -66,6 +66,8 @@ int RunMain(std::span<const std::string> args, std::ostream& out, std::ostream& 
 }
 
 int Run(const LaunchOptions& o, std::ostream& err) {
+  const auto started = Clock::now();
+  double firstFrameMs = -1;  // until the first frame is shown (drawn, headless)
   std::unique_ptr<ScriptRunner> runner;
   std::string scriptScene;
   if (!o.script.empty()) {
@@ -123,6 +125,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
     } else {
       if (!o.windowGiven) Window::FitToDisplay(screen.windowWidth, screen.windowHeight, displayW, displayH);
       if (screen.windowWidth > displayW || screen.windowHeight > displayH) {
+        Window::ReleaseDisplay();
         err << "nolu: --window " << o.windowWidth << "x" << o.windowHeight << " is larger than the display (" << displayW
             << "x" << displayH << ")\n";
         return kScriptError;
@@ -136,6 +139,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
         err << "nolu: cannot open a window (" << why << "), running headless\n";
         window.reset();
       }
+      Window::ReleaseDisplay();  // the window holds its own connection
     }
   }
   if (!window && !runner)
@@ -205,6 +209,7 @@ int Run(const LaunchOptions& o, std::ostream& err) {
       window->Present(frame);
       OpenNewLinks(linksSeen);
     }
+    if (draws && firstFrameMs < 0) firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     engine::FrameTimes::Record(engine::SceneManager::activeSceneName(),
                                std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count(), draws);
     if (engine::Application::quitRequested()) break;
@@ -216,7 +221,10 @@ int Run(const LaunchOptions& o, std::ostream& err) {
   }
   std::signal(SIGINT, oldInt);
   std::signal(SIGTERM, oldTerm);
-  if (o.stats) err << engine::FrameTimes::Report();
+  if (o.stats) {
+    if (firstFrameMs >= 0) err << "start-up: first frame " << (window ? "shown" : "drawn") << " after " << int(firstFrameMs + 0.5) << " ms\n";
+    err << engine::FrameTimes::Report();
+  }
   return code;
 }
 

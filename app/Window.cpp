@@ -31,15 +31,17 @@ bool Window::ProbeDisplay(int& width, int& height, std::string& why) {
   }
   SDL_Rect r{};
   bool ok = SDL_GetDisplayUsableBounds(0, &r) == 0 || SDL_GetDisplayBounds(0, &r) == 0;
-  if (ok) {
-    width = r.w;
-    height = r.h;
-  } else {
+  if (!ok) {
     why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ok;
+  width = r.w;
+  height = r.h;
+  return true;
 }
+
+void Window::ReleaseDisplay() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 void Window::FitToDisplay(int& width, int& height, int displayW, int displayH) {
   constexpr int kTitleBar = 40;  // usable bounds leave out panels, not the window's own frame

@@ -19,8 +19,10 @@ class Window {
   // Whether a display server is named in the environment (X11 or Wayland).
   static bool DisplayAvailable();
   // Connects to the display server named in the environment and reports the usable size of its
-  // first display; false with the reason when no server answers.
+  // first display; false with the reason when no server answers. On success the connection stays
+  // up for Open, which then need not connect again: ReleaseDisplay lets it go.
   static bool ProbeDisplay(int& width, int& height, std::string& why);
+  static void ReleaseDisplay();
   // The largest size of the exact shape of width x height (never larger) that fits a display of
   // usable size displayW x displayH with room for the window's title bar.
   static void FitToDisplay(int& width, int& height, int displayW, int displayH);

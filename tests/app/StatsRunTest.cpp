@@ -61,6 +61,7 @@ TEST_F(StatsRunTest, TimedHeadlessFramesAreDrawnAndReportedPerScene) {
   EXPECT_GE(frames, 30);
   EXPECT_EQ(drawn, frames);
   EXPECT_GE(g_draws, frames) << "every timed frame goes through the renderer";
+  EXPECT_TRUE(std::regex_search(report, std::regex(R"(start-up: first frame drawn after \d+ ms)"))) << report;
 }
 
 TEST_F(StatsRunTest, UntimedHeadlessFramesDrawOnlyForScreenshots) {
