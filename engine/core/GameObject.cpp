@@ -30,12 +30,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  World::NoteHierarchyChange();
   World::RefreshComponent(raw);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  World::NoteHierarchyChange();
   World::RefreshHierarchy(this);
 }
 
@@ -74,10 +76,21 @@ std::string GameObject::path() const {
 }
 
 std::vector<GameObject*> AllGameObjects(bool includeInactive) {
-  std::vector<GameObject*> out;
-  for (GameObject* r : World::roots()) Collect(r, includeInactive, out);
-  return out;
+  struct All {
+    std::uint64_t version = ~std::uint64_t(0);
+    std::vector<GameObject*> objects;
+  };
+  static All all[2];
+  All& a = all[includeInactive ? 1 : 0];
+  if (a.version != World::hierarchyVersion()) {
+    a.objects.clear();
+    for (GameObject* r : World::roots()) Collect(r, includeInactive, a.objects);
+    a.version = World::hierarchyVersion();
+  }
+  return a.objects;
 }
+
+std::uint64_t HierarchyVersion() { return World::hierarchyVersion(); }
 
 namespace {
 GameObject* MatchPath(GameObject* go, std::string_view path, bool includeInactive) {

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: owns its components (the first is its Transform), layer, tag and activation.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ class GameObject : public Object {
 
 // Every live object of the hierarchy, in hierarchy order (roots in creation order, depth first).
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
+// Changes whenever what the searches below can find changes: an object or component added,
+// destroyed or queued for it, a parent, sibling order or active flag changed.
+std::uint64_t HierarchyVersion();
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
@@ -114,12 +118,23 @@ T* FindObjectOfType(bool includeInactive = false) {
     if (T* t = go->GetComponent<T>()) return t;
   return nullptr;
 }
+// Searched again only after the hierarchy changed: frames that look up cameras or canvases every
+// time would otherwise walk every object with a dynamic_cast each.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  std::vector<T*> out;
-  for (GameObject* go : AllGameObjects(includeInactive))
-    for (T* t : go->GetComponents<T>()) out.push_back(t);
-  return out;
+  struct Found {
+    std::uint64_t version = ~std::uint64_t(0);
+    std::vector<T*> items;
+  };
+  static Found found[2];
+  Found& f = found[includeInactive ? 1 : 0];
+  if (f.version != HierarchyVersion()) {
+    f.items.clear();
+    for (GameObject* go : AllGameObjects(includeInactive))
+      for (T* t : go->GetComponents<T>()) f.items.push_back(t);
+    f.version = HierarchyVersion();
+  }
+  return f.items;
 }
 
 }  // namespace engine

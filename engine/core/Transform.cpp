@@ -76,6 +76,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    World::NoteHierarchyChange();
   } else {
     GameObject* go = gameObject();
     World::RemoveRoot(go);
@@ -99,6 +100,7 @@ void Transform::Detach() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    World::NoteHierarchyChange();
   } else {
     World::RemoveRoot(gameObject());
   }
@@ -110,6 +112,7 @@ void Transform::AttachTo(Transform* parent, int index) {
     auto& list = parent->children_;
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
     else list.insert(list.begin() + index, this);
+    World::NoteHierarchyChange();
   } else {
     World::AddRoot(gameObject(), index);
   }

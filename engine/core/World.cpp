@@ -30,6 +30,8 @@ WorldState& W() {
   return w;
 }
 
+std::uint64_t g_hierarchyVersion = 0;
+
 // Snapshot of components in hierarchy order (raw pointers are safe within a frame: deletion is deferred).
 std::vector<Component*> LiveComponents() {
   std::vector<Component*> out;
@@ -42,6 +44,9 @@ std::vector<Component*> LiveComponents() {
 
 std::vector<GameObject*>& World::roots() { return W().roots; }
 
+std::uint64_t World::hierarchyVersion() { return g_hierarchyVersion; }
+void World::NoteHierarchyChange() { ++g_hierarchyVersion; }
+
 void World::Adopt(GameObject* go) { W().owned.emplace(go, std::unique_ptr<GameObject>(go)); }
 std::size_t World::objectCount() { return W().owned.size(); }
 bool World::inFrame() { return W().inFrame; }
@@ -51,11 +56,13 @@ void World::AddRoot(GameObject* go, int index) {
   auto& r = W().roots;
   if (index < 0 || index > static_cast<int>(r.size())) r.push_back(go);
   else r.insert(r.begin() + index, go);
+  NoteHierarchyChange();
 }
 
 void World::RemoveRoot(GameObject* go) {
   auto& r = W().roots;
   r.erase(std::remove(r.begin(), r.end(), go), r.end());
+  NoteHierarchyChange();
 }
 
 bool World::building() { return W().buildDepth > 0; }
@@ -119,6 +126,7 @@ void World::QueueDestroy(Object* obj, float delaySeconds) {
       for (auto& c : g->components_) c->pendingDestroy_ = true;
     }
     go->pendingDestroy_ = true;
+    NoteHierarchyChange();
     w.destroyQueue.emplace_back(obj);
   } else if (auto* c = dynamic_cast<Component*>(obj)) {
     if (dynamic_cast<Transform*>(c)) {
@@ -127,6 +135,7 @@ void World::QueueDestroy(Object* obj, float delaySeconds) {
     }
     if (c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
+    NoteHierarchyChange();
     w.destroyQueue.emplace_back(obj);
   }
 }
@@ -145,6 +154,7 @@ void World::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    NoteHierarchyChange();
   }
 }
 
@@ -175,6 +185,7 @@ void World::DestroyNow(GameObject* go) {
   go->transform()->Detach();
   auto& owned = W().owned;
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) owned.erase(*it);
+  NoteHierarchyChange();
 }
 
 void World::FlushDestroyed() {
@@ -221,6 +232,7 @@ void World::DestroyAll() {
   w.destroyQueue.clear();
   w.roots.clear();
   w.owned.clear();
+  NoteHierarchyChange();
   w.buildDepth = 0;
   w.inFrame = false;
 }

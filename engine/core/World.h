@@ -21,6 +21,9 @@ class World {
   static bool inFrame();
   static void SetInFrame(bool on);
   static void AddRoot(GameObject* go, int index = -1);
+  // Bumped by every change to what the hierarchy's searches can find (see HierarchyVersion).
+  static std::uint64_t hierarchyVersion();
+  static void NoteHierarchyChange();
   static void RemoveRoot(GameObject* go);
 
   // Awake/OnEnable are held back while a build scope is open (scene builders, prefab factories) so

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,56 @@ TEST_F(CoreTest, LookupsFollowHierarchyOrderAndRespectInactive) {
   EXPECT_EQ(all[0]->tagName, "b");
   EXPECT_EQ(a->GetComponentInChildren<Probe>(), nullptr);
   EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);
+}
+
+// What a search over the hierarchy must find, walked afresh every time.
+std::vector<Probe*> ProbesByWalk(bool includeInactive) {
+  std::vector<Probe*> out;
+  std::vector<GameObject*> stack(World::roots().rbegin(), World::roots().rend());
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    if (go->isPendingDestroy() || (!includeInactive && !go->activeSelf())) continue;
+    for (Probe* p : go->GetComponents<Probe>()) out.push_back(p);
+    const auto& ch = go->transform()->children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  return out;
+}
+
+TEST_F(CoreTest, RepeatedSearchesSeeEveryChangeOfTheHierarchy) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B", a->transform());
+  GameObject* c = GameObject::Create("C", a->transform());
+  GameObject* d = GameObject::Create("D");
+  Probe* pb = b->AddComponent<Probe>();
+  c->AddComponent<Probe>();
+  d->AddComponent<Probe>();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a component added", [&] { a->AddComponent<Probe>(); }},
+      {"an object deactivated", [&] { b->SetActive(false); }},
+      {"an object activated", [&] { b->SetActive(true); }},
+      {"a parent deactivated", [&] { a->SetActive(false); }},
+      {"a parent activated", [&] { a->SetActive(true); }},
+      {"siblings reordered", [&] { c->transform()->SetAsFirstSibling(); }},
+      {"roots reordered", [&] { d->transform()->SetSiblingIndex(0); }},
+      {"an object moved to another parent", [&] { b->transform()->SetParent(d->transform(), false); }},
+      {"an object made a root", [&] { c->transform()->SetParent(nullptr, false); }},
+      {"an object created", [&] { GameObject::Create("E", c->transform())->AddComponent<Probe>(); }},
+      {"a component queued for destruction", [&] { Object::Destroy(pb); }},
+      {"queued destructions done", [&] { World::FlushDestroyed(); }},
+      {"an object queued for destruction", [&] { Object::Destroy(d); }},
+      {"queued destructions done again", [&] { World::FlushDestroyed(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    FindObjectsOfType<Probe>();  // a search before the change, which must not be answered again
+    FindObjectsOfType<Probe>(true);
+    change();
+    EXPECT_EQ(FindObjectsOfType<Probe>(), ProbesByWalk(false)) << what;
+    EXPECT_EQ(FindObjectsOfType<Probe>(true), ProbesByWalk(true)) << what;
+    EXPECT_EQ(FindObjectOfType<Probe>(), ProbesByWalk(false).empty() ? nullptr : ProbesByWalk(false).front()) << what;
+  }
 }
 
 struct Timed : Component {
