@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,38 +13,60 @@ namespace {
 
 bool Live(GameObject* go) { return !go->isPendingDestroy() && go->activeSelf(); }
 
-void CalculateInputs(GameObject* go, int axis) {
-  if (!Live(go)) return;
-  for (Transform* c : go->transform()->children()) CalculateInputs(c->gameObject(), axis);
-  for (auto& c : go->components())
-    if (c->enabled())
-      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) e->CalculateLayoutInput(axis);
-}
+// Which components of a tree take part in its layout, in the order a pass calls them. Found once
+// per change of the hierarchy: the pass runs every frame, and looking every component up by
+// dynamic_cast each time cost more than the layout itself. Whether a component is enabled can
+// change without the hierarchy changing, so that is asked at every call.
+struct LayoutPlan {
+  std::uint64_t version = 0;
+  template <class I>
+  struct Entry {
+    Component* owner;
+    I* role;
+  };
+  std::vector<Entry<ILayoutElement>> inputs;  // children before their parent
+  struct Node {
+    std::size_t first, last;  // the object's controllers: controllers[first, last)
+  };
+  std::vector<Entry<ILayoutController>> controllers;
+  std::vector<Node> nodes;  // parents before their children
 
-void SetLayouts(GameObject* go, int axis) {
-  if (!Live(go)) return;
-  // Self-sizing controllers first, then the groups. Most objects have none or one, so the lists
-  // live on the stack unless an object has many (this runs for every object every frame).
-  constexpr std::size_t kInline = 8;
-  ILayoutController* inlineList[kInline];
-  std::vector<ILayoutController*> more;
-  std::size_t count = 0;
-  for (auto& c : go->components())
-    if (c->enabled())
-      if (auto* lc = dynamic_cast<ILayoutController*>(c.get())) {
-        if (count < kInline) inlineList[count] = lc; else more.push_back(lc);
-        ++count;
-      }
-  if (count == 0) {
-    for (Transform* c : go->transform()->children()) SetLayouts(c->gameObject(), axis);
-    return;
+  void Gather(GameObject* go) {
+    if (!Live(go)) return;
+    Node node{controllers.size(), 0};
+    for (auto& c : go->components())
+      if (auto* lc = dynamic_cast<ILayoutController*>(c.get())) controllers.push_back({c.get(), lc});
+    node.last = controllers.size();
+    if (node.last > node.first) nodes.push_back(node);
+    for (Transform* c : go->transform()->children()) Gather(c->gameObject());
+    for (auto& c : go->components())
+      if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) inputs.push_back({c.get(), e});
   }
-  auto at = [&](std::size_t i) { return i < kInline ? inlineList[i] : more[i - kInline]; };
-  for (std::size_t i = 0; i < count; ++i)
-    if (at(i)->controlsSelf()) at(i)->SetLayout(axis);
-  for (std::size_t i = 0; i < count; ++i)
-    if (!at(i)->controlsSelf()) at(i)->SetLayout(axis);
-  for (Transform* c : go->transform()->children()) SetLayouts(c->gameObject(), axis);
+};
+
+// The plan of each tree, rebuilt as a new one when the hierarchy changed, so that a pass still
+// running over the old one (a controller may lay out a tree inside it) keeps it alive.
+std::shared_ptr<const LayoutPlan> PlanFor(RectTransform& root) {
+  struct Kept {
+    RectTransform* root;
+    std::shared_ptr<const LayoutPlan> plan;
+  };
+  static std::vector<Kept> kept;
+  Kept* k = nullptr;
+  for (Kept& each : kept)
+    if (each.root == &root) k = &each;
+  if (!k) {
+    // Plans of trees that are gone are never asked for again; keep the list from growing forever.
+    if (kept.size() >= 64) kept.clear();
+    k = &kept.emplace_back(Kept{&root, nullptr});
+  }
+  if (!k->plan || k->plan->version != HierarchyVersion()) {
+    auto plan = std::make_shared<LayoutPlan>();
+    plan->Gather(root.gameObject());
+    plan->version = HierarchyVersion();
+    k->plan = std::move(plan);
+  }
+  return k->plan;
 }
 
 }  // namespace
@@ -51,8 +75,19 @@ void RebuildLayout(RectTransform& root) {
   GameObject* go = root.gameObject();
   if (!go || !go->activeInHierarchy()) return;
   for (int axis = 0; axis < 2; ++axis) {
-    CalculateInputs(go, axis);
-    SetLayouts(go, axis);
+    const std::shared_ptr<const LayoutPlan> kept = PlanFor(root);
+    const LayoutPlan& plan = *kept;
+    for (const auto& [owner, element] : plan.inputs)
+      if (owner->enabled()) element->CalculateLayoutInput(axis);
+    // Self-sizing controllers first, then the groups, object by object from the top.
+    for (const LayoutPlan::Node& node : plan.nodes) {
+      for (std::size_t i = node.first; i < node.last; ++i)
+        if (plan.controllers[i].owner->enabled() && plan.controllers[i].role->controlsSelf())
+          plan.controllers[i].role->SetLayout(axis);
+      for (std::size_t i = node.first; i < node.last; ++i)
+        if (plan.controllers[i].owner->enabled() && !plan.controllers[i].role->controlsSelf())
+          plan.controllers[i].role->SetLayout(axis);
+    }
   }
 }
 

@@ -113,6 +113,29 @@ TEST_F(UiLayoutTest, VerticalGroupStacksChildrenFromTheTop) {
   EXPECT_FLOAT_EQ(g->LayoutPreferredHeight(), 30 + 100 + 5 + 200 + 5 + 50 + 40);
 }
 
+TEST_F(UiLayoutTest, ALayoutPassRunAgainSeesTheGroupsAddedAndSwitchedSince) {
+  RectTransform* root = Panel();
+  root->gameObject()->AddComponent<VerticalLayoutGroup>();
+  Child(root, {100, 100});
+  Layout(root);
+  auto* canvas = root->gameObject()->GetComponent<Canvas>();
+  // A row added after the first pass: its own group must place its children.
+  RectTransform* row = Child(root, {400, 100});
+  auto* rowGroup = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  RectTransform* x = Child(row, {100, 100});
+  RectTransform* y = Child(row, {100, 100});
+  canvas->Refresh();
+  EXPECT_LT(FromTopLeft(x).x + 50, FromTopLeft(y).x) << "the new row's group laid its children side by side";
+  // A group switched off keeps its children where they are until it is on again.
+  rowGroup->SetEnabled(false);
+  x->SetLocalPosition({0, 0, 0});
+  canvas->Refresh();
+  EXPECT_EQ(x->localPosition(), (Vector3{0, 0, 0}));
+  rowGroup->SetEnabled(true);
+  canvas->Refresh();
+  EXPECT_NE(x->localPosition(), (Vector3{0, 0, 0}));
+}
+
 TEST_F(UiLayoutTest, HorizontalGroupAlignsItsRowInTheMiddle) {
   RectTransform* root = Panel();
   auto* g = root->gameObject()->AddComponent<HorizontalLayoutGroup>();
