@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -26,48 +28,116 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void Walk(const Canvas& canvas, GameObject* go, WalkState state, CanvasTree& out) {
-  if (go->isPendingDestroy() || !go->activeSelf()) return;
-  for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    if (g->ignoreParentGroups) state = WalkState{1, true, true, state.clip};
-    state.alpha *= g->alpha;
-    state.blocks = state.blocks && g->blocksRaycasts;
-    state.interactable = state.interactable && g->interactable;
+// What of a canvas's tree takes part in drawing and hits, found once per change of the hierarchy:
+// the tree is collected for every draw and every pointer event, and finding each component's
+// roles by dynamic_cast every time cost more than the rest of the walk. Enabled flags, alphas,
+// mask and clip settings can change without the hierarchy changing, so they are read at every walk.
+struct TreePlan {
+  struct Node {
+    GameObject* go;
+    int parent;  // index of the parent's node, -1 for the canvas's own object
+    std::size_t groups0, groups1, masks0, masks1, clippers0, clippers1, parts0, parts1;
+  };
+  struct Part {
+    Component* owner;
+    Graphic* graphic;
+    ICanvasDrawable* drawable;
+  };
+  std::uint64_t version = 0;
+  std::vector<Node> nodes;  // live objects, parents before children, in hierarchy order
+  std::vector<CanvasGroup*> groups;
+  std::vector<Mask*> masks;
+  std::vector<IClipper*> clippers;
+  std::vector<Part> parts;
+
+  void Gather(GameObject* go, int parent) {
+    if (go->isPendingDestroy() || !go->activeSelf()) return;
+    Node n{go, parent, groups.size(), 0, masks.size(), 0, clippers.size(), 0, parts.size(), 0};
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) groups.push_back(g);
+    for (auto& c : go->components()) {
+      if (auto* m = dynamic_cast<Mask*>(c.get())) masks.push_back(m);
+      if (auto* clipper = dynamic_cast<IClipper*>(c.get())) clippers.push_back(clipper);
+      if (auto* g = dynamic_cast<Graphic*>(c.get())) parts.push_back({c.get(), g, nullptr});
+      else if (auto* d = dynamic_cast<ICanvasDrawable*>(c.get())) parts.push_back({c.get(), nullptr, d});
+    }
+    n.groups1 = groups.size();
+    n.masks1 = masks.size();
+    n.clippers1 = clippers.size();
+    n.parts1 = parts.size();
+    const int self = static_cast<int>(nodes.size());
+    nodes.push_back(n);
+    for (Transform* child : go->transform()->children()) Gather(child->gameObject(), self);
   }
-  bool showGraphic = true;
-  bool clipsChildren = false;
-  for (auto& c : go->components()) {
-    if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled()) showGraphic = m->showMaskGraphic;
-    if (auto* clipper = dynamic_cast<IClipper*>(c.get()); clipper && clipper->ClipsChildren()) clipsChildren = true;
+};
+
+std::shared_ptr<const TreePlan> PlanFor(const Canvas& canvas) {
+  struct Kept {
+    const Canvas* canvas;
+    std::shared_ptr<const TreePlan> plan;
+  };
+  static std::vector<Kept> kept;
+  Kept* k = nullptr;
+  for (Kept& each : kept)
+    if (each.canvas == &canvas) k = &each;
+  if (!k) {
+    // Plans of canvases that are gone are never asked for again; keep the list from growing forever.
+    if (kept.size() >= 64) kept.clear();
+    k = &kept.emplace_back(Kept{&canvas, nullptr});
   }
-  for (auto& c : go->components()) {
-    if (!c->enabled()) continue;
-    CanvasElement e;
-    e.go = go;
-    e.alpha = state.alpha;
-    e.blocksRaycasts = state.blocks;
-    e.interactable = state.interactable;
-    e.clip = state.clip;
-    e.showGraphic = showGraphic;
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-      e.graphic = g;
-      out.elements.push_back(e);
-    } else if (auto* d = dynamic_cast<ICanvasDrawable*>(c.get())) {
-      e.drawable = d;
+  if (!k->plan || k->plan->version != HierarchyVersion()) {
+    auto plan = std::make_shared<TreePlan>();
+    plan->Gather(canvas.gameObject(), -1);
+    plan->version = HierarchyVersion();
+    k->plan = std::move(plan);
+  }
+  return k->plan;
+}
+
+void Walk(const Canvas& canvas, const TreePlan& plan, WalkState start, CanvasTree& out) {
+  // The state each object hands down to its children.
+  std::vector<WalkState> handed(plan.nodes.size());
+  for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
+    const TreePlan::Node& n = plan.nodes[i];
+    WalkState state = n.parent < 0 ? start : handed[static_cast<std::size_t>(n.parent)];
+    for (std::size_t k = n.groups0; k < n.groups1; ++k) {
+      const CanvasGroup* g = plan.groups[k];
+      if (!g->enabled()) continue;
+      if (g->ignoreParentGroups) state = WalkState{1, true, true, state.clip};
+      state.alpha *= g->alpha;
+      state.blocks = state.blocks && g->blocksRaycasts;
+      state.interactable = state.interactable && g->interactable;
+    }
+    bool showGraphic = true;
+    bool clipsChildren = false;
+    for (std::size_t k = n.masks0; k < n.masks1; ++k)
+      if (plan.masks[k]->enabled()) showGraphic = plan.masks[k]->showMaskGraphic;
+    for (std::size_t k = n.clippers0; k < n.clippers1; ++k)
+      if (plan.clippers[k]->ClipsChildren()) clipsChildren = true;
+    for (std::size_t k = n.parts0; k < n.parts1; ++k) {
+      const TreePlan::Part& part = plan.parts[k];
+      if (!part.owner->enabled()) continue;
+      CanvasElement e;
+      e.go = n.go;
+      e.alpha = state.alpha;
+      e.blocksRaycasts = state.blocks;
+      e.interactable = state.interactable;
+      e.clip = state.clip;
+      e.showGraphic = showGraphic;
+      e.graphic = part.graphic;
+      e.drawable = part.drawable;
       out.elements.push_back(e);
     }
-  }
-  if (clipsChildren) {
-    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
-      Rect r = ScreenBoundsOf(canvas, *rt);
-      if (state.clip >= 0) r = Intersect(r, out.clips[static_cast<std::size_t>(state.clip)]);
-      out.clips.push_back(r);
-      state.clip = static_cast<int>(out.clips.size()) - 1;
+    if (clipsChildren) {
+      if (auto* rt = dynamic_cast<RectTransform*>(n.go->transform())) {
+        Rect r = ScreenBoundsOf(canvas, *rt);
+        if (state.clip >= 0) r = Intersect(r, out.clips[static_cast<std::size_t>(state.clip)]);
+        out.clips.push_back(r);
+        state.clip = static_cast<int>(out.clips.size()) - 1;
+      }
     }
+    // Nested canvases are drawn as part of this one, in hierarchy order.
+    handed[i] = state;
   }
-  // Nested canvases are drawn as part of this one, in hierarchy order.
-  for (Transform* child : go->transform()->children()) Walk(canvas, child->gameObject(), state, out);
 }
 
 }  // namespace
@@ -86,7 +156,8 @@ void CollectCanvasTree(const Canvas& canvas, CanvasTree& out) {
         start.blocks = start.blocks && g->blocksRaycasts;
         start.interactable = start.interactable && g->interactable;
       }
-  Walk(canvas, go, start, out);
+  const std::shared_ptr<const TreePlan> plan = PlanFor(canvas);
+  Walk(canvas, *plan, start, out);
 }
 
 std::array<Vector2, 4> ScreenQuadOf(const Canvas& canvas, const RectTransform& rt) {
