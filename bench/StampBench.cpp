@@ -121,6 +121,13 @@ void BM_PatternAdditive(benchmark::State& state) {
   const auto s = Round(static_cast<int>(state.range(0)), true);
   RunStamps(state, scene, [&](int x, int y) { Pinxel::DrawPatternStamp(scene.view(), s, scene.patternView(), x, y); });
 }
+// At strength 1, the only strength the game paints with.
+void BM_PatternAdditiveFullStrength(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  auto s = Round(static_cast<int>(state.range(0)), true);
+  s.brushAlphaStrength = 1.0f;
+  RunStamps(state, scene, [&](int x, int y) { Pinxel::DrawPatternStamp(scene.view(), s, scene.patternView(), x, y); });
+}
 void BM_PatternAdditiveReference(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   const auto s = Round(static_cast<int>(state.range(0)), true);
@@ -189,6 +196,7 @@ BENCHMARK(BM_RoundAdditiveReference) STAMP_SIZES;
 BENCHMARK(BM_PatternReplace) STAMP_SIZES;
 BENCHMARK(BM_PatternReplaceReference) STAMP_SIZES;
 BENCHMARK(BM_PatternAdditive) STAMP_SIZES;
+BENCHMARK(BM_PatternAdditiveFullStrength) STAMP_SIZES;
 BENCHMARK(BM_PatternAdditiveReference) STAMP_SIZES;
 BENCHMARK(BM_BitmapReplace) STAMP_SIZES;
 BENCHMARK(BM_BitmapReplaceReference) STAMP_SIZES;

@@ -59,7 +59,16 @@ void DrawBitmapStamp(const CanvasView& canvas, const BitmapStamp& stamp, const P
   const auto count = static_cast<std::size_t>(jLast - jFirst + 1);
   const auto cx0 = static_cast<int>(left + jFirst);
 
+  // Set up once; a run changes only its pointers.
+  rows::SpanBlend rowBlend = blend;
+  rows::Gates gates;
+  gates.refuseBlack = !stamp.canDrawOnBlack;
+  const bool patterned = mode == BrushProperties::Pattern;
+  const int patternX = patterned ? cx0 % pattern.width : 0;
+  // The pattern row of the canvas row before the first, stepped on (and wrapped) row by row.
+  int patternY = patterned ? static_cast<int>(bottom + iFirst) % pattern.height - 1 : 0;
   for (std::int64_t i = iFirst; i <= iLast; ++i) {
+    if (patterned && ++patternY == pattern.height) patternY = 0;
     const auto cy = static_cast<int>(bottom + i);
     const std::size_t at =
         (static_cast<std::size_t>(cy) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(cx0)) * 4;
@@ -68,16 +77,13 @@ void DrawBitmapStamp(const CanvasView& canvas, const BitmapStamp& stamp, const P
                               static_cast<std::size_t>(jFirst)) * 4;
     std::uint8_t* dst = canvas.pixels.data() + at;
     auto run = [&](const std::uint8_t* target, std::size_t offset, std::size_t n) {
-      rows::SpanBlend b = blend;
-      if (target) b.target = target;
-      rows::Gates gates;
+      if (target) rowBlend.target = target;
       gates.brush = brushRow + offset * 4;
       gates.lock = lock ? lock + at + offset * 4 : nullptr;
-      gates.refuseBlack = !stamp.canDrawOnBlack;
-      blendRow(dst + offset * 4, n, b, gates);
+      blendRow(dst + offset * 4, n, rowBlend, gates);
     };
-    if (mode == BrushProperties::Pattern) {
-      ForEachPatternRun(pattern, cx0, cy, count, scratch, run);
+    if (patterned) {
+      ForEachPatternRunFrom(pattern, patternX, patternY, count, scratch, run);
     } else {
       run(mode == BrushProperties::Simple ? brushRow : nullptr, 0, count);
     }

@@ -59,7 +59,21 @@ void DrawPatternStamp(const CanvasView& canvas, const RoundStamp& stamp, const P
   const rows::Factor factor = stamp.useAdditiveColors ? rows::Factor::TargetAlpha : rows::Factor::Replace;
   const rows::BlendFn blendRow = rows::ResolveBlend(factor, lock != nullptr, false, false, false);
 
+  // The disc's rows come in order and its spans move by small steps, so the pattern's row and column
+  // follow from the last ones without a division each.
+  const int centreColumn = x >= 0 ? x % pattern.width : 0;
+  int patternY = -1, lastY = 0;
+  rows::Gates gates;
   ForEachDiscRow(canvas, stamp.brushSize, x, y, [&](int py, int x0, int x1) {
+    if (patternY < 0) {
+      patternY = py % pattern.height;
+    } else {
+      for (patternY += py - lastY; patternY >= pattern.height;) patternY -= pattern.height;
+    }
+    lastY = py;
+    int patternX = x >= 0 ? centreColumn - (x - x0) : x0 % pattern.width;
+    if (patternX < 0) patternX += pattern.width;
+    if (patternX < 0) patternX = x0 % pattern.width;
     const std::size_t at =
         (static_cast<std::size_t>(py) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(x0)) * 4;
     std::uint8_t* dst = canvas.pixels.data() + at;
@@ -68,13 +82,13 @@ void DrawPatternStamp(const CanvasView& canvas, const RoundStamp& stamp, const P
       GatherPatternRow(pattern, x0, py, count, dst);
       return;
     }
-    ForEachPatternRun(pattern, x0, py, count, scratch, [&](const std::uint8_t* target, std::size_t offset, std::size_t n) {
+    ForEachPatternRunFrom(pattern, patternX, patternY, count, scratch,
+                          [&](const std::uint8_t* target, std::size_t offset, std::size_t n) {
       if (factor == rows::Factor::Replace && !lock) {
         std::memcpy(dst + offset * 4, target, n * 4);
         return;
       }
       blend.target = target;
-      rows::Gates gates;
       if (lock) gates.lock = lock + at + offset * 4;
       blendRow(dst + offset * 4, n, blend, gates);
     });

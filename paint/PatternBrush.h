@@ -28,10 +28,19 @@ void ForEachPatternRun(const PatternView& pattern, int x, int y, std::size_t cou
 
 void GatherPatternRow(const PatternView& pattern, int x, int y, std::size_t count, std::uint8_t* dst);
 
+// The same with x and y already taken modulo the pattern's width and height.
+template <class Use>
+void ForEachPatternRunFrom(const PatternView& pattern, int px, int py, std::size_t count, std::uint8_t* scratch,
+                           Use&& use);
+
 template <class Use>
 void ForEachPatternRun(const PatternView& pattern, int x, int y, std::size_t count, std::uint8_t* scratch, Use&& use) {
-  const int py = y % pattern.height;
-  int px = x % pattern.width;
+  ForEachPatternRunFrom(pattern, x % pattern.width, y % pattern.height, count, scratch, use);
+}
+
+template <class Use>
+void ForEachPatternRunFrom(const PatternView& pattern, int px, int py, std::size_t count, std::uint8_t* scratch,
+                           Use&& use) {
   std::size_t offset = 0;
   if (pattern.hasRows()) {
     const std::uint8_t* row = pattern.rows.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(pattern.width) * 4;
@@ -45,7 +54,8 @@ void ForEachPatternRun(const PatternView& pattern, int x, int y, std::size_t cou
   }
   while (offset < count) {
     const std::size_t n = std::min(count - offset, kPatternScratch);
-    GatherPatternRow(pattern, x + static_cast<int>(offset), y, n, scratch);
+    GatherPatternRow(pattern, static_cast<int>((static_cast<std::size_t>(px) + offset) % static_cast<std::size_t>(pattern.width)),
+                     py, n, scratch);
     use(static_cast<const std::uint8_t*>(scratch), offset, n);
     offset += n;
   }

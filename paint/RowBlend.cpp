@@ -172,6 +172,31 @@ struct V {
     return _mm_packus_epi16(FixedLerp16(_mm_unpacklo_epi8(px, z), k, cLow, cHighPlusOne),
                             FixedLerp16(_mm_unpackhi_epi8(px, z), k, cLow, cHighPlusOne));
   }
+  // Lanes for Lerp255.
+  static I Set16(short v) { return _mm_set1_epi16(v); }
+  static I Add16(I a, I b) { return _mm_add_epi16(a, b); }
+  static I Sub16(I a, I b) { return _mm_sub_epi16(a, b); }
+  static I MulLow16(I a, I b) { return _mm_mullo_epi16(a, b); }
+  static I MulHigh16(I a, I b) { return _mm_mulhi_epu16(a, b); }
+  template <int kBits>
+  static I ShiftRight16(I a) { return _mm_srli_epi16(a, kBits); }
+  template <int kBits>
+  static I ShiftLeft16(I a) { return _mm_slli_epi16(a, kBits); }
+  static I Equal16(I a, I b) { return _mm_cmpeq_epi16(a, b); }
+  static I Greater16(I a, I b) { return _mm_cmpgt_epi16(a, b); }
+  static I Or(I a, I b) { return _mm_or_si128(a, b); }
+  static bool Any(I m) { return _mm_movemask_epi8(m) != 0; }
+  // Whether some pixel's alpha is in 129..165: a - 1 read as a signed byte is then below -91.
+  // Each pixel's alpha in both of its 16-bit lanes.
+  static I AlphaWords(I px) {
+    const I a = _mm_srli_epi32(px, 24);
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  }
+  // Whether some pixel's alpha is in 129..165: a - 1 read as a signed byte is then below -91.
+  static bool AnyAlphaIn129To165(I px) {
+    const I below = _mm_cmpgt_epi8(_mm_set1_epi8(-91), _mm_sub_epi8(px, _mm_set1_epi8(1)));
+    return (_mm_movemask_epi8(below) & 0x8888) != 0;
+  }
 };
 
 #include "paint/RowBlendLoop.inc"
@@ -256,6 +281,27 @@ struct V {
     const I z = _mm256_setzero_si256();
     return _mm256_packus_epi16(FixedLerp16(_mm256_unpacklo_epi8(px, z), k, cLow, cHighPlusOne),
                                FixedLerp16(_mm256_unpackhi_epi8(px, z), k, cLow, cHighPlusOne));
+  }
+  static I Set16(short v) { return _mm256_set1_epi16(v); }
+  static I Add16(I a, I b) { return _mm256_add_epi16(a, b); }
+  static I Sub16(I a, I b) { return _mm256_sub_epi16(a, b); }
+  static I MulLow16(I a, I b) { return _mm256_mullo_epi16(a, b); }
+  static I MulHigh16(I a, I b) { return _mm256_mulhi_epu16(a, b); }
+  template <int kBits>
+  static I ShiftRight16(I a) { return _mm256_srli_epi16(a, kBits); }
+  template <int kBits>
+  static I ShiftLeft16(I a) { return _mm256_slli_epi16(a, kBits); }
+  static I Equal16(I a, I b) { return _mm256_cmpeq_epi16(a, b); }
+  static I Greater16(I a, I b) { return _mm256_cmpgt_epi16(a, b); }
+  static I Or(I a, I b) { return _mm256_or_si256(a, b); }
+  static bool Any(I m) { return !_mm256_testz_si256(m, m); }
+  static I AlphaWords(I px) {
+    const __m128i lane = _mm_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    return _mm256_shuffle_epi8(px, _mm256_broadcastsi128_si256(lane));
+  }
+  static bool AnyAlphaIn129To165(I px) {
+    const I below = _mm256_cmpgt_epi8(_mm256_set1_epi8(-91), _mm256_sub_epi8(px, _mm256_set1_epi8(1)));
+    return (static_cast<unsigned>(_mm256_movemask_epi8(below)) & 0x88888888u) != 0;
   }
 };
 

@@ -31,6 +31,18 @@ struct FixedLerp {
   std::uint16_t k[4] = {}, cLow[4] = {}, cHighPlusOne[4] = {};
 };
 
+// A lerp by a / 255, the factor the brush-alpha blend (and the target-alpha blend at strength 1)
+// takes, in integers: floor((old * (255 - a) + target * a) / 255). The float formula lands on the same
+// byte except where the exact value is a whole number, the old value is above the target and a is in
+// 129..165: there the rounded product can fall one unit in the last place short of it. The span
+// functions take the float formula for a group of pixels holding such a case.
+inline std::uint8_t Lerp255(std::uint8_t old, std::uint8_t target, std::uint8_t a) {
+  return static_cast<std::uint8_t>((old * (255 - a) + target * a) / 255);
+}
+inline bool Lerp255Unsure(std::uint8_t old, std::uint8_t target, std::uint8_t a) {
+  return old > target && a >= 129 && a <= 165 && (old * (255 - a) + target * a) % 255 == 0;
+}
+
 struct SpanBlend {
   const std::uint8_t* target = nullptr;  // target pixels, or one colour when targetStep is 0
   std::size_t targetStep = 4;            // bytes between target pixels: 4, or 0 for one colour
