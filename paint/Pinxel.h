@@ -38,6 +38,10 @@ namespace Pinxel {
 class PaintUndoManager;
 
 class Pinxel : public engine::Component, public BrushSettings {
+  // The canvas bytes, which tex shares, so an upload copies nothing: the renderer reads them as
+  // they are. Declared first, as pixels refers to it.
+  std::shared_ptr<std::vector<std::uint8_t>> pixelStore_ = std::make_shared<std::vector<std::uint8_t>>();
+
  public:
   static constexpr int kMaxFingers = 20;
 
@@ -61,7 +65,7 @@ class Pinxel : public engine::Component, public BrushSettings {
   std::vector<std::uint8_t> undoPixels;
   bool undoEnabled = false;
   std::shared_ptr<UStep> drawUndoStep;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t>& pixels = *pixelStore_;  // tex's bytes: every change is uploaded before the next draw
   std::vector<std::uint8_t> maskPixels;
   std::vector<std::uint8_t> clearPixels;
   std::shared_ptr<engine::Texture2D> tex;

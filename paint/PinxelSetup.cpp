@@ -86,6 +86,7 @@ void Pinxel::InitializeEverything() {
   }
   tex->name = gameObject()->name + " canvas";
   pixels.assign(PictureBytes(texWidth, texHeight), 0);
+  if (!tex->ShareRawTextureData(pixelStore_)) Log::Error("PNX: The canvas texture cannot share the canvas bytes");
   if (picture) ReadClearingImage();
   if (material) material->SetTexture(targetTexture, tex);
 

@@ -75,6 +75,9 @@ TEST_F(CanvasTest, MaterialPictureIsTheClearingImage) {
   c->ClearImage();
   EXPECT_EQ(Pixel(*c, 0, 0), (engine::Color32{10, 20, 30, 255})) << "clearing restores the picture, not clearColor";
   EXPECT_EQ(c->tex->uploadedRGBA(), c->pixels);
+  // Reading the picture went through the texture; the clear gives the canvas its bytes back.
+  EXPECT_TRUE(c->tex->sharesOwnerBytes());
+  EXPECT_EQ(c->tex->uploadedRGBA().data(), c->pixels.data()) << "the upload copies nothing";
 }
 
 TEST_F(CanvasTest, SetUpMessages) {
