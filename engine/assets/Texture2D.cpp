@@ -406,6 +406,7 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
     data_ = owner_;
     sharedData_ = true;
     writtenSinceApply_ = true;
+    spare_.reset();
   }
   // The owner painted straight into the texture's bytes: there is nothing to copy.
   const bool inPlace = data.data() == data_->data();
@@ -420,7 +421,8 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
     // rectangle goes in, and the upload names just the texels that differ from the last one.
     if (!inPlace) CopyRectRows(data, rect, width_, *data_);
     if (!whole) rect = Union(rect, Differences(*data_, *uploaded_, width_, height_));
-    if (uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+    // Shared bytes need no spare: only a write through the texture would use it.
+    if (uploaded_.use_count() == 1 && !sharedData_) spare_ = std::move(uploaded_);
     uploaded_ = data_;
     NoteUpload(rect);
     return true;
@@ -443,6 +445,7 @@ bool Texture2D::ShareRawTextureData(std::shared_ptr<Bytes> bytes) {
   owner_ = bytes;
   data_ = std::move(bytes);
   sharedData_ = true;
+  spare_.reset();
   writtenSinceApply_ = true;
   return true;
 }
@@ -455,7 +458,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   }
   if (format_ == TextureFormat::RGBA32) {
     if (uploaded_ != data_) {
-      if (uploaded_ && uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+      if (uploaded_ && uploaded_.use_count() == 1 && !sharedData_) spare_ = std::move(uploaded_);
       uploaded_ = data_;
     }
   } else {
