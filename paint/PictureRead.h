@@ -2,6 +2,7 @@
 // Reading pictures into the engine's byte buffers. Every channel becomes truncate(channel * 255) of
 // the platform's float reading; for 8-bit pictures (float = byte / 255) that is the byte itself, so
 // the bytes are taken as they are.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
