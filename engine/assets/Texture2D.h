@@ -1,6 +1,7 @@
 #pragma once
 // CPU texture: bytes in the texture's format, row 0 = bottom row (v = 0). Apply() is the upload:
-// the renderer only ever sees the bytes of the last Apply.
+// the renderer only ever sees the bytes of the last Apply (bytes an owner shares, see
+// ShareRawTextureData, it reads as they are, and the owner uploads every change before a draw).
 #include <cstdint>
 #include <memory>
 #include <span>
