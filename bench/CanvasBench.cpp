@@ -2,11 +2,14 @@
 // sample, the line that joins it to the previous one, the upload), reported against the 16.7 ms
 // budget of a 60 Hz frame; and undo replay against the length of the history.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -71,18 +74,22 @@ void BM_StudioFrame(benchmark::State& state) {
   state.counters["percent_of_frame_budget"] = 100.0 * elapsed.count() / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
 
-// Only the upload of the frame: the raw load and the apply of a 4 MB buffer.
+// Only the upload of the frame, of a whole 4 MB canvas (a flag raised from outside), and the
+// renderer's surface brought up to date with it: the canvas shares its bytes with the texture, so
+// the conversion is what such an upload costs.
 void BM_StudioFrameUploadOnly(benchmark::State& state) {
   engine::Application app(Headless());
   Pinxel::Pinxel* canvas = StudioCanvas();
   for (auto _ : state) {
     canvas->textureNeedsUpdate = true;
     canvas->UpdateTexture();
+    benchmark::DoNotOptimize(engine::TextureSurfaces::Get(*canvas->tex));
   }
 }
 
 // The whole-canvas upload (a clear or undo, or any frame before dirty rectangles): everything the
-// canvas bytes go through before the renderer can draw them. bytes_per_second counts one canvas.
+// canvas bytes go through before the renderer can draw them, its surface included. bytes_per_second
+// counts one canvas.
 void BM_CanvasUploadWhole(benchmark::State& state) {
   engine::Application app(Headless());
   const int size = static_cast<int>(state.range(0));
@@ -91,7 +98,7 @@ void BM_CanvasUploadWhole(benchmark::State& state) {
     canvas->pixels[static_cast<std::size_t>(state.iterations() % 1024) * 4] ^= 1;
     canvas->textureNeedsUpdate = true;
     canvas->UpdateTexture();
-    benchmark::DoNotOptimize(canvas->tex->uploadedRGBA().data());
+    benchmark::DoNotOptimize(engine::TextureSurfaces::Get(*canvas->tex));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(canvas->pixels.size()));
 }
@@ -115,6 +122,52 @@ void BM_DirtyRectStamp(benchmark::State& state) {
     }
   }
   state.SetLabel(upload ? "stamp, upload, convert" : "stamp only");
+}
+
+// The same stroke frame with the stamp untimed: the canvas's upload of the stamp's 64 x 64
+// rectangle and the renderer bringing its surface up to date, per frame, against one plain copy of
+// such a rectangle's rows between two canvas-sized buffers; ratio is the median over the copy's.
+void BM_StrokeUploadAgainstCopy(benchmark::State& state) {
+  engine::Application app(Headless());
+  Pinxel::Pinxel* canvas = StudioCanvas(kSize);
+  engine::TextureSurfaces::Get(*canvas->tex);
+  std::vector<std::uint8_t> from(canvas->pixels.size(), 7), to(canvas->pixels.size());
+  std::vector<double> uploads, copies;
+  int k = 0;
+  for (auto _ : state) {
+    const int x = 100 + (k * 37) % (kSize - 200), y = 100 + (k * 53) % (kSize - 200);
+    ++k;
+    state.PauseTiming();
+    canvas->DrawPatternCircle(x, y);
+    const std::uint64_t before = canvas->tex->uploadVersion();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    canvas->UploadCanvas();
+    cairo_surface_t* surface = engine::TextureSurfaces::Get(*canvas->tex);
+    benchmark::DoNotOptimize(surface);
+    const auto uploaded = std::chrono::steady_clock::now();
+    for (int row = y - 32; row < y + 32; ++row) {
+      const std::size_t at = (static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(x - 32)) * 4;
+      std::memcpy(to.data() + at, from.data() + at, 64 * 4);
+    }
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+    const auto copied = std::chrono::steady_clock::now();
+    uploads.push_back(std::chrono::duration<double, std::nano>(uploaded - start).count());
+    copies.push_back(std::chrono::duration<double, std::nano>(copied - uploaded).count());
+    if (!surface || canvas->tex->uploadVersion() == before) {
+      state.SkipWithError("the stroke was not uploaded");
+      break;
+    }
+  }
+  auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const double upload = median(uploads), copy = median(copies);
+  state.counters["upload_ns"] = upload;
+  state.counters["copy_ns"] = copy;
+  state.counters["ratio"] = copy > 0 ? upload / copy : 0;
 }
 
 // One plain copy of a 64 x 64 rectangle of canvas rows, the yardstick of the upload path.
@@ -174,6 +227,7 @@ BENCHMARK(BM_StudioFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StudioFrameUploadOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasUploadWhole)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DirtyRectStamp)->ArgsProduct({{1024, 2048}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeUploadAgainstCopy)->Iterations(4000);
 BENCHMARK(BM_DirtyRectCopy)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasCopyOnce)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoReplay)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

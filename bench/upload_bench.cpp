@@ -1,8 +1,9 @@
 // What a painted canvas costs the frame: a 64 x 64 rectangle of a 1024 x 1024 canvas changed, sent
 // with ApplyRawTextureData and brought into the renderer's surface, against one plain copy of the
-// same rectangle's rows (the yardstick). The paint is a stroke's round stamp (transparent corners,
-// an opaque middle, a soft edge), a solid opaque square, or a translucent wash. The ratio counter is
-// this run's median over the copy's median, both measured in the same run.
+// same rectangle's rows (the yardstick). The canvas paints into bytes its texture shares, as the
+// paint canvas does. The paint is a stroke's round stamp (transparent corners, an opaque middle, a
+// soft edge), a solid opaque square, or a translucent wash. The ratio counter is this run's median
+// over the copy's median, both measured in the same run; every upload is checked to reach the surface.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <cairo.h>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/TextureSurfaces.h"
@@ -58,12 +61,25 @@ double CopyMedianNs(const std::vector<std::uint8_t>& from, std::vector<std::uint
   return Median(times);
 }
 
+// The renderer's texel (x, y) of the surface (rows from the top) against the canvas byte it shows.
+bool SurfaceShows(cairo_surface_t* surface, const std::vector<std::uint8_t>& canvas, int x, int y) {
+  if (!surface) return false;
+  cairo_surface_flush(surface);
+  const std::uint8_t* p = canvas.data() + (std::size_t(y) * kSize + std::size_t(x)) * 4;
+  const std::uint32_t got = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                   std::size_t(kSize - 1 - y) * std::size_t(cairo_image_surface_get_stride(surface)))[x];
+  auto mul = [](std::uint32_t c, std::uint32_t a) { return (c * a + 127) / 255; };
+  const std::uint32_t want = (std::uint32_t(p[3]) << 24) | (mul(p[0], p[3]) << 16) | (mul(p[1], p[3]) << 8) | mul(p[2], p[3]);
+  return got == want;
+}
+
 void BM_PaintedRectUpload(benchmark::State& state) {
   const Paint paint = Paint(state.range(0));
   auto tex = std::make_shared<Texture2D>(kSize, kSize);
-  std::vector<std::uint8_t> canvas(std::size_t(kSize) * kSize * 4, 0);
-  if (!tex->LoadRawTextureData(canvas)) state.SkipWithError("load refused");
-  tex->Apply(false);
+  auto shared = std::make_shared<std::vector<std::uint8_t>>(std::size_t(kSize) * kSize * 4, 0);
+  std::vector<std::uint8_t>& canvas = *shared;
+  if (!tex->ShareRawTextureData(shared)) state.SkipWithError("sharing refused");
+  if (!tex->ApplyRawTextureData(canvas, {0, 0, kSize, kSize})) state.SkipWithError("upload refused");
   TextureSurfaces::Clear();
   TextureSurfaces::Get(*tex);
   std::vector<std::uint8_t> spare(canvas.size(), 1);
@@ -78,10 +94,15 @@ void BM_PaintedRectUpload(benchmark::State& state) {
     const auto start = Clock::now();
     if (!tex->ApplyRawTextureData(canvas, {x0, y0, x0 + kSide, y0 + kSide})) state.SkipWithError("upload refused");
     const auto applied = Clock::now();
-    benchmark::DoNotOptimize(TextureSurfaces::Get(*tex));
+    cairo_surface_t* surface = TextureSurfaces::Get(*tex);
+    benchmark::DoNotOptimize(surface);
     const auto end = Clock::now();
     times.push_back(std::chrono::duration<double, std::nano>(end - start).count());
     applies.push_back(std::chrono::duration<double, std::nano>(applied - start).count());
+    if (!tex->sharesOwnerBytes() || !SurfaceShows(surface, canvas, x0 + 40, y0 + 31)) {
+      state.SkipWithError("the upload did not reach the renderer's surface");
+      break;
+    }
   }
   const double ns = Median(times);
   state.counters["upload_ns"] = ns;
@@ -92,13 +113,14 @@ void BM_PaintedRectUpload(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedRectUpload)->Arg(kStamp)->Arg(kOpaque)->Arg(kWash)->Iterations(4000);
 
-// The same upload after the texture's bytes were reached for writing (rawData, as a save copies a
-// layer), which once made the next rectangle upload send and convert the whole picture.
+// The same upload after the texture's bytes were reached for writing (rawData), which gives the
+// texture bytes of its own and once made the next rectangle upload send and convert the whole picture.
 void BM_RectUploadAfterBytesReached(benchmark::State& state) {
   auto tex = std::make_shared<Texture2D>(kSize, kSize);
-  std::vector<std::uint8_t> canvas(std::size_t(kSize) * kSize * 4, 0);
-  if (!tex->LoadRawTextureData(canvas)) state.SkipWithError("load refused");
-  tex->Apply(false);
+  auto shared = std::make_shared<std::vector<std::uint8_t>>(std::size_t(kSize) * kSize * 4, 0);
+  std::vector<std::uint8_t>& canvas = *shared;
+  if (!tex->ShareRawTextureData(shared)) state.SkipWithError("sharing refused");
+  if (!tex->ApplyRawTextureData(canvas, {0, 0, kSize, kSize})) state.SkipWithError("upload refused");
   TextureSurfaces::Clear();
   TextureSurfaces::Get(*tex);
   std::vector<double> times;

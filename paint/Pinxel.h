@@ -26,6 +26,7 @@
 #include "paint/BrushSettings.h"
 #include "paint/FloodFill.h"
 #include "paint/PaintTypes.h"
+#include "paint/PictureRead.h"
 #include "paint/StampParams.h"
 #include "paint/UStep.h"
 
@@ -38,6 +39,10 @@ namespace Pinxel {
 class PaintUndoManager;
 
 class Pinxel : public engine::Component, public BrushSettings {
+  // The canvas bytes, which tex shares, so an upload copies nothing: the renderer reads them as
+  // they are. Declared first, as pixels refers to it.
+  std::shared_ptr<std::vector<std::uint8_t>> pixelStore_ = std::make_shared<std::vector<std::uint8_t>>();
+
  public:
   static constexpr int kMaxFingers = 20;
 
@@ -55,15 +60,15 @@ class Pinxel : public engine::Component, public BrushSettings {
   int customBrushWidth = 0;
   int customBrushHeight = 0;
   int customBrushWidthHalf = 0;
-  std::vector<std::uint8_t> patternBrushBytes;  // column by column
+  SharedBytes patternBrushBytes;  // column by column, shared by the canvases reading the same pattern
   int customPatternWidth = 0;
   int customPatternHeight = 0;
   std::vector<std::uint8_t> undoPixels;
   bool undoEnabled = false;
   std::shared_ptr<UStep> drawUndoStep;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t>& pixels = *pixelStore_;  // tex's bytes: every change is uploaded before the next draw
   std::vector<std::uint8_t> maskPixels;
-  std::vector<std::uint8_t> clearPixels;
+  SharedBytes clearPixels;  // shared by the canvases cleared to the same picture
   std::shared_ptr<engine::Texture2D> tex;
   int texWidth = 0;
   int texHeight = 0;
@@ -146,7 +151,8 @@ class Pinxel : public engine::Component, public BrushSettings {
                       BrushOptions options);
   // Reads customBrush into customBrushBytes; nothing without a brush picture.
   void ReadCurrentCustomBrush();
-  // Reads a pattern picture, column by column, into patternBrushBytes; nothing without one.
+  // Reads a pattern picture, column by column, into patternBrushBytes (shared with other canvases
+  // reading the same bytes); nothing without one.
   void ReadCurrentCustomPattern(const std::shared_ptr<engine::Texture2D>& patternTexture);
   void DrawCircle(int x, int y);
   void DrawLine(engine::Vector2 start, engine::Vector2 end);
@@ -211,7 +217,7 @@ class Pinxel : public engine::Component, public BrushSettings {
 
   // patternBrushBytes row by row, for the stamps; rebuilt whenever the bytes or the pattern size
   // it was made from are replaced.
-  std::vector<std::uint8_t> patternRows_;
+  SharedBytes patternRows_;
   const std::uint8_t* patternRowsOf_ = nullptr;
   std::size_t patternRowsSize_ = 0;
   int patternRowsWidth_ = 0, patternRowsHeight_ = 0;

@@ -74,8 +74,8 @@ void Pinxel::ReadCurrentCustomPattern(const std::shared_ptr<engine::Texture2D>& 
     patternWarned_ = false;
     return;
   }
-  std::vector<std::uint8_t> rows, columns;
-  if (!ReadPictureRowsAndColumns(*patternTexture, rows, columns)) {
+  SharedBytes rows, columns;
+  if (!ReadSharedPattern(*patternTexture, rows, columns)) {
     Log::Warning("PNX: The pattern picture cannot be read; the pattern is unchanged");
     return;
   }
@@ -97,7 +97,10 @@ PatternView Pinxel::patternView() {
   if (!view.valid()) return view;
   if (patternRowsOf_ != patternBrushBytes.data() || patternRowsSize_ != patternBrushBytes.size() ||
       patternRowsWidth_ != customPatternWidth || patternRowsHeight_ != customPatternHeight) {
-    PatternRowsFromColumns(view, patternRows_);
+    // Bytes set from outside: this canvas makes its own rows of them.
+    std::vector<std::uint8_t> rows;
+    PatternRowsFromColumns(view, rows);
+    patternRows_ = std::move(rows);
     patternRowsOf_ = patternBrushBytes.data();
     patternRowsSize_ = patternBrushBytes.size();
     patternRowsWidth_ = customPatternWidth;

@@ -86,6 +86,7 @@ void Pinxel::InitializeEverything() {
   }
   tex->name = gameObject()->name + " canvas";
   pixels.assign(PictureBytes(texWidth, texHeight), 0);
+  if (!tex->ShareRawTextureData(pixelStore_)) Log::Error("PNX: The canvas texture cannot share the canvas bytes");
   if (picture) ReadClearingImage();
   if (material) material->SetTexture(targetTexture, tex);
 
@@ -135,22 +136,25 @@ void Pinxel::CreateCanvasQuad() {
 }
 
 void Pinxel::ReadClearingImage() {
-  clearPixels.assign(PictureBytes(texWidth, texHeight), 0);
+  const std::size_t size = PictureBytes(texWidth, texHeight);
+  auto empty = [&] { clearPixels = ShareIdentical(std::vector<std::uint8_t>(size, 0)); };
   engine::Material* material = CanvasMaterial();
   const std::shared_ptr<engine::Texture2D> picture = material ? material->GetTexture(targetTexture) : nullptr;
-  if (!picture || !tex) return;
+  if (!picture || !tex) return empty();
   if (picture.get() != tex.get()) {
     if (picture->width() != tex->width() || picture->height() != tex->height()) {
       Log::Warning("PNX: The material's picture and the canvas texture differ in size; the clearing image stays empty");
-      return;
+      return empty();
     }
     tex->SetPixels32(picture->GetPixels32());
     tex->Apply(false);
   }
-  if (!ReadPictureRowsAt(*tex, texWidth, texHeight, clearPixels)) {
+  std::vector<std::uint8_t> read;
+  if (!ReadPictureRowsAt(*tex, texWidth, texHeight, read)) {
     Log::Warning("PNX: The material's picture cannot be read; the clearing image stays empty");
-    clearPixels.assign(PictureBytes(texWidth, texHeight), 0);
+    return empty();
   }
+  clearPixels = ShareIdentical(std::move(read));
 }
 
 void Pinxel::ClearImage() {

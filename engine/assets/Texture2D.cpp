@@ -161,10 +161,57 @@ bool Texture2D::ReleaseUnpacked() const {
   return true;
 }
 
+Texture2D::Texture2D(const Texture2D& other) { *this = other; }
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+  if (this == &other) return *this;
+  name = other.name;
+  filterMode = other.filterMode;
+  wrapMode = other.wrapMode;
+  isReadable = other.isReadable;
+  width_ = other.width_;
+  height_ = other.height_;
+  format_ = other.format_;
+  data_ = other.data_;
+  uploaded_ = other.uploaded_;
+  spare_ = other.spare_;
+  png_ = other.png_;
+  packed_ = other.packed_;
+  lastPixelUse_ = other.lastPixelUse_;
+  writtenSinceApply_ = other.writtenSinceApply_;
+  uploadCount_ = other.uploadCount_;
+  uploadVersion_ = other.uploadVersion_;
+  std::copy(std::begin(other.changes_), std::end(other.changes_), std::begin(changes_));
+  changeCount_ = other.changeCount_;
+  warnedUnreadable_ = other.warnedUnreadable_;
+  // The owner goes on painting into its bytes; the copy keeps them as they are now.
+  owner_.reset();
+  sharedData_ = false;
+  if (other.owner_) {
+    if (data_ == other.owner_) data_ = std::make_shared<Bytes>(*other.owner_);
+    if (uploaded_ == other.owner_) uploaded_ = other.data_ == other.owner_ ? data_ : std::make_shared<Bytes>(*other.owner_);
+    if (spare_ == other.owner_) spare_.reset();
+  }
+  return *this;
+}
+
+void Texture2D::StopSharing(bool keepContents) {
+  sharedData_ = false;
+  std::shared_ptr<Bytes> own = TakeSpare();
+  if (keepContents) {
+    own->assign(data_->begin(), data_->end());
+  } else {
+    own->resize(data_->size());
+  }
+  data_ = std::move(own);
+}
+
 Texture2D::Bytes& Texture2D::Writable() {
   ForgetFile();
   writtenSinceApply_ = true;
-  if (data_ == uploaded_) {
+  if (sharedData_) {
+    StopSharing(true);
+  } else if (data_ == uploaded_) {
     std::shared_ptr<Bytes> own = TakeSpare();
     own->assign(data_->begin(), data_->end());
     data_ = std::move(own);
@@ -175,7 +222,9 @@ Texture2D::Bytes& Texture2D::Writable() {
 Texture2D::Bytes& Texture2D::Replaceable() {
   ForgetFile();
   writtenSinceApply_ = true;
-  if (data_ == uploaded_) {
+  if (sharedData_) {
+    StopSharing(false);
+  } else if (data_ == uploaded_) {
     const std::size_t size = data_->size();
     data_ = TakeSpare();
     data_->resize(size);
@@ -184,7 +233,7 @@ Texture2D::Bytes& Texture2D::Replaceable() {
 }
 
 std::shared_ptr<Texture2D::Bytes> Texture2D::TakeSpare() {
-  if (spare_ && spare_.use_count() == 1) return std::exchange(spare_, nullptr);
+  if (spare_ && spare_.use_count() == 1 && spare_ != owner_) return std::exchange(spare_, nullptr);
   return std::make_shared<Bytes>();
 }
 
@@ -351,25 +400,53 @@ bool Texture2D::ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRec
   }
   rect = {std::max(rect.x0, 0), std::max(rect.y0, 0), std::min(rect.x1, width_), std::min(rect.y1, height_)};
   if (rect.empty()) return true;
+  const bool whole = rect == TexelRect{0, 0, width_, height_};
+  if (whole && !sharedData_ && owner_ && data.data() == owner_->data()) {
+    // The owner sends all of its bytes: they are the texture's bytes again.
+    data_ = owner_;
+    sharedData_ = true;
+    writtenSinceApply_ = true;
+    spare_.reset();
+  }
+  // The owner painted straight into the texture's bytes: there is nothing to copy.
+  const bool inPlace = data.data() == data_->data();
   if (format_ != TextureFormat::RGBA32 || !uploaded_ || uploaded_->size() != expected) {
     // Other formats or a first upload: everything goes, as Apply sends everything.
-    if (!LoadRawTextureData(data)) return false;
+    if (!inPlace && !LoadRawTextureData(data)) return false;
     Apply(false);
     return true;
   }
   if (data_ != uploaded_) {
     // The bytes were reached for writing since the last upload (often only to be read): the
     // rectangle goes in, and the upload names just the texels that differ from the last one.
-    CopyRectRows(data, rect, width_, *data_);
-    rect = Union(rect, Differences(*data_, *uploaded_, width_, height_));
-    if (uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+    if (!inPlace) CopyRectRows(data, rect, width_, *data_);
+    if (!whole) rect = Union(rect, Differences(*data_, *uploaded_, width_, height_));
+    // Shared bytes need no spare: only a write through the texture would use it.
+    if (uploaded_.use_count() == 1 && !sharedData_) spare_ = std::move(uploaded_);
     uploaded_ = data_;
     NoteUpload(rect);
     return true;
   }
   // The bytes are the last upload's, so writing the rectangle into them loads and uploads it at once.
-  CopyRectRows(data, rect, width_, *data_);
+  if (!inPlace) CopyRectRows(data, rect, width_, *data_);
   NoteUpload(rect);
+  return true;
+}
+
+bool Texture2D::ShareRawTextureData(std::shared_ptr<Bytes> bytes) {
+  const std::size_t expected = ExpectedBytes();
+  if (!bytes || bytes->size() != expected) {
+    Log::Error("Texture2D: ShareRawTextureData on '" + name + "' refused: " + std::to_string(bytes ? bytes->size() : 0) +
+               " bytes given, " + std::to_string(expected) + " expected");
+    return false;
+  }
+  png_.reset();  // the pixels are the owner's now, not the file's
+  packed_ = false;
+  owner_ = bytes;
+  data_ = std::move(bytes);
+  sharedData_ = true;
+  spare_.reset();
+  writtenSinceApply_ = true;
   return true;
 }
 
@@ -381,7 +458,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   }
   if (format_ == TextureFormat::RGBA32) {
     if (uploaded_ != data_) {
-      if (uploaded_ && uploaded_.use_count() == 1) spare_ = std::move(uploaded_);
+      if (uploaded_ && uploaded_.use_count() == 1 && !sharedData_) spare_ = std::move(uploaded_);
       uploaded_ = data_;
     }
   } else {
@@ -392,6 +469,10 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   if (makeNoLongerReadable) {
     isReadable = false;
     png_.reset();
+    // The owner could go on painting into what the renderer reads.
+    if (owner_ && uploaded_ == owner_) uploaded_ = std::make_shared<Bytes>(*owner_);
+    owner_.reset();
+    sharedData_ = false;
     data_ = std::make_shared<Bytes>();
     spare_.reset();
   }
@@ -408,6 +489,8 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
   png_.reset();
   packed_ = false;
   data_ = std::make_shared<Bytes>(ExpectedBytes(), 0);
+  owner_.reset();
+  sharedData_ = false;
   uploaded_.reset();
   spare_.reset();
   writtenSinceApply_ = true;
@@ -426,6 +509,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
   png_.reset();
   packed_ = false;
   data_ = std::make_shared<Bytes>(std::move(image->rgba));
+  owner_.reset();
+  sharedData_ = false;
   isReadable = true;
   warnedUnreadable_ = false;
   Apply(false);
@@ -441,6 +526,8 @@ bool Texture2D::LoadImageOnDemand(std::vector<std::uint8_t> png) {
   png_ = std::make_shared<const Bytes>(std::move(png));
   packed_ = true;
   data_ = std::make_shared<Bytes>();
+  owner_.reset();
+  sharedData_ = false;
   uploaded_.reset();
   spare_.reset();
   isReadable = true;

@@ -1,6 +1,7 @@
 #pragma once
 // CPU texture: bytes in the texture's format, row 0 = bottom row (v = 0). Apply() is the upload:
-// the renderer only ever sees the bytes of the last Apply.
+// the renderer only ever sees the bytes of the last Apply (bytes an owner shares, see
+// ShareRawTextureData, it reads as they are, and the owner uploads every change before a draw).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,8 +28,9 @@ class Texture2D {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
   virtual ~Texture2D();
-  Texture2D(const Texture2D&) = default;
-  Texture2D& operator=(const Texture2D&) = default;
+  // A copy owns its bytes, even when the original shares its owner's (ShareRawTextureData).
+  Texture2D(const Texture2D& other);
+  Texture2D& operator=(const Texture2D& other);
 
   std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
@@ -59,7 +61,16 @@ class Texture2D {
   // LoadRawTextureData and Apply in one, for the texels of `rect` only: the rest of `data` must equal
   // what the texture holds. An RGBA32 texture copies the rectangle's bytes once; the renderer then
   // converts only that rectangle. Refused (logged) when data has the wrong size.
+  // When data is the texture's own bytes (shared by ShareRawTextureData) nothing is copied at all.
   [[nodiscard]] bool ApplyRawTextureData(std::span<const std::uint8_t> data, TexelRect rect);
+  // Makes `bytes` the texture's bytes, shared with an owner that paints into them and sends every
+  // change with ApplyRawTextureData(*bytes, rect) before the next draw, so an upload writes nothing
+  // and the renderer reads the owner's pixels. The owner keeps their size. A write through the
+  // texture itself (rawData, SetPixel, a load) first gives it bytes of its own, as does a copy; the
+  // owner's next whole upload shares them again. Refused (logged) when the size is wrong.
+  [[nodiscard]] bool ShareRawTextureData(std::shared_ptr<std::vector<std::uint8_t>> bytes);
+  // Whether the texture's bytes are the ones its owner shared.
+  bool sharesOwnerBytes() const { return sharedData_; }
 
   // Upload the CPU bytes; counted so tests can assert one upload per frame. makeNoLongerReadable
   // drops the CPU bytes afterwards: pixel reads and writes and EncodeToPNG are then refused (logged).
@@ -117,6 +128,9 @@ class Texture2D {
   // data_ for writes that keep the other bytes; Replaceable for writes of every byte.
   Bytes& Writable();
   Bytes& Replaceable();
+  // Ends sharing the owner's bytes: the texture takes bytes of its own, with their contents or
+  // (for a write of every byte) without.
+  void StopSharing(bool keepContents);
   std::shared_ptr<Bytes> TakeSpare();
   void NoteUpload(TexelRect rect);
 
@@ -130,6 +144,8 @@ class Texture2D {
   mutable std::shared_ptr<Bytes> spare_;  // a former upload, reused by the next whole write
   mutable std::shared_ptr<const Bytes> png_;  // the file the pixels still equal, while nothing wrote to them
   mutable bool packed_ = false;               // the pixels are in png_ only
+  std::shared_ptr<Bytes> owner_;              // the bytes an owner shared, while it may upload them again
+  bool sharedData_ = false;                   // data_ is owner_
   mutable float lastPixelUse_ = 0;
   bool writtenSinceApply_ = true;
   int uploadCount_ = 0;

@@ -18,6 +18,7 @@ constexpr std::uint64_t kIdlePasses = 120;
 constexpr float kIdleSeconds = 2.0f;
 constexpr std::size_t kMaxEntries = 512;
 constexpr std::size_t kMaxBytes = std::size_t(256) << 20;  // tinted copies of big pictures add up
+constexpr std::size_t kFetchAheadTexels = 128 * 128;  // what the first level of cache holds with room to spare
 
 struct Key {
   const Texture2D* texture;
@@ -152,8 +153,8 @@ void ConvertRowSse2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) 
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define NOLU_HAVE_AVX2_ROW 1
-// Eight texels with no branch on their alphas (a stroke's rectangle mixes opaque, soft and empty
-// texels, and guessing wrong costs more than the arithmetic): Mul255 as (c * a + 128) * 257 >> 16,
+// Eight texels at a time, with one branch only, for eight opaque texels (a stroke's rectangle mixes
+// opaque, soft and empty texels, and more guesses cost more than the arithmetic): Mul255 as (c * a + 128) * 257 >> 16,
 // which is the same value for every 16-bit t = c * a + 128; alpha times 255 keeps alpha; then red
 // and blue swap places.
 __attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* src, std::uint32_t* dst, std::size_t n) {
@@ -167,9 +168,15 @@ __attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* src, std
   const __m256i swapRedBlue = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
                                                2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
   const __m256i round = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
+  const __m256i alphaMask = _mm256_set1_epi32(int(0xFF000000u));
   std::size_t x = 0;
   for (; x + 8 <= n; x += 8) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * x));
+    if (_mm256_testc_si256(v, alphaMask)) {
+      // Eight opaque texels, the inside of most strokes: only red and blue swap.
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_shuffle_epi8(v, swapRedBlue));
+      continue;
+    }
     const __m256i aLow = _mm256_or_si256(_mm256_shuffle_epi8(v, spreadLow), alphaAt255);
     const __m256i aHigh = _mm256_or_si256(_mm256_shuffle_epi8(v, spreadHigh), alphaAt255);
     const __m256i low = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), aLow), round), by257);
@@ -198,6 +205,13 @@ void Convert(const std::uint8_t* rgba, int width, int height, TexelRect r, Color
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
   const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
   const std::size_t n = std::size_t(r.x1 - r.x0);
+  // The surface rows lie a stride apart, where the processor does not fetch ahead by itself: a small
+  // rectangle's lines are all asked for before the first is written.
+  if (n * std::size_t(r.y1 - r.y0) <= kFetchAheadTexels)
+    for (int y = r.y0; y < r.y1; ++y) {
+      const unsigned char* row = out + std::size_t(height - 1 - y) * std::size_t(stride) + std::size_t(r.x0) * 4;
+      for (std::size_t b = 0; b < n * 4; b += 64) __builtin_prefetch(row + b, 1);
+    }
   for (int y = r.y0; y < r.y1; ++y) {
     const std::uint8_t* src = rgba + (std::size_t(y) * std::size_t(width) + std::size_t(r.x0)) * 4;
     auto* dst = reinterpret_cast<std::uint32_t*>(out + std::size_t(height - 1 - y) * std::size_t(stride)) + r.x0;

@@ -170,3 +170,32 @@ TEST_F(BrushTest, FloodFillPaintsTheCanvasAndMaskOnlyReadsTheMask) {
 }
 
 }  // namespace
+
+// Canvases reading the same pattern bytes (one picture, or two pictures alike) keep one copy of its
+// rows and columns; other bytes get their own, and a canvas that moves on leaves the others theirs.
+TEST_F(BrushTest, CanvasesReadingTheSamePatternKeepOneCopy) {
+  auto* d = MakeCanvas({.width = 16, .height = 16});
+  auto* e = MakeCanvas({.width = 16, .height = 16});
+  Frame();
+  auto pattern = Solid(4, 4, {9, 8, 7, 255});
+  auto alike = Solid(4, 4, {9, 8, 7, 255});
+  auto other = Solid(4, 4, {1, 2, 3, 255});
+  c->ReadCurrentCustomPattern(pattern);
+  d->ReadCurrentCustomPattern(alike);
+  e->ReadCurrentCustomPattern(other);
+  EXPECT_EQ(c->patternBrushBytes.data(), d->patternBrushBytes.data());
+  EXPECT_NE(c->patternBrushBytes.data(), e->patternBrushBytes.data());
+  EXPECT_EQ(e->patternBrushBytes[0], 1);
+
+  c->ReadCurrentCustomPattern(other);
+  EXPECT_EQ(c->patternBrushBytes.data(), e->patternBrushBytes.data());
+  EXPECT_EQ(d->patternBrushBytes[0], 9) << "the other canvas keeps its pattern";
+  // Both still paint with what they read.
+  for (Pinxel::Pinxel* canvas : {c, d}) {
+    canvas->drawMode = Pinxel::DrawMode::Pattern;
+    canvas->brushSize = 2;
+    canvas->DrawPatternCircle(8, 8);
+  }
+  EXPECT_EQ(painttest::At(c->pixels, 16, 8, 8).r, 1);
+  EXPECT_EQ(painttest::At(d->pixels, 16, 8, 8).r, 9);
+}

@@ -75,6 +75,26 @@ TEST_F(CanvasTest, MaterialPictureIsTheClearingImage) {
   c->ClearImage();
   EXPECT_EQ(Pixel(*c, 0, 0), (engine::Color32{10, 20, 30, 255})) << "clearing restores the picture, not clearColor";
   EXPECT_EQ(c->tex->uploadedRGBA(), c->pixels);
+  // Reading the picture went through the texture; the clear gives the canvas its bytes back.
+  EXPECT_TRUE(c->tex->sharesOwnerBytes());
+  EXPECT_EQ(c->tex->uploadedRGBA().data(), c->pixels.data()) << "the upload copies nothing";
+}
+
+TEST_F(CanvasTest, CanvasesClearedToAlikePicturesKeepOneCopy) {
+  auto* a = MakeCanvas({.width = 6, .height = 6, .materialPicture = Solid(6, 6, {0, 0, 0, 0})});
+  auto* b = MakeCanvas({.width = 6, .height = 6, .materialPicture = Solid(6, 6, {0, 0, 0, 0})});
+  auto* other = MakeCanvas({.width = 6, .height = 6, .materialPicture = Solid(6, 6, {5, 5, 5, 255})});
+  Frame();
+  EXPECT_EQ(a->clearPixels.data(), b->clearPixels.data());
+  EXPECT_NE(a->clearPixels.data(), other->clearPixels.data());
+  a->paintColor = {200, 0, 0, 255};
+  a->DrawPoint(0);
+  b->ClearImage();
+  EXPECT_EQ(Pixel(*a, 0, 0), (engine::Color32{200, 0, 0, 255}));
+  EXPECT_EQ(Pixel(*b, 0, 0), (engine::Color32{0, 0, 0, 0})) << "painting never reaches the shared picture";
+  a->ClearImage();
+  EXPECT_EQ(Pixel(*a, 0, 0), (engine::Color32{0, 0, 0, 0}));
+  EXPECT_EQ(Pixel(*other, 0, 0), (engine::Color32{5, 5, 5, 255}));
 }
 
 TEST_F(CanvasTest, SetUpMessages) {
