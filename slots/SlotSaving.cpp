@@ -48,10 +48,12 @@ constexpr DesignLayer kDesignLayers[] = {{Design::Cheek, "Cheek", "Cheek Save!!"
                                          {Design::Eyebrow, "Eyebrow", "EyeBrow Save!!"},
                                          {Design::Lipstick, "LipStick", "Lipstick Save!!"}};
 
-// Rows encoded a frame: the four layers take about 50 frames of the slide's second, the thumbnail
-// four frames, each a few milliseconds of deflate on one core.
+// Rows encoded a frame: the four layers take about 50 frames of the slide's second, a few
+// milliseconds of deflate each on one core. The thumbnail's rows go in the frames that read it
+// back and the frame that writes it, so that it is committed in the same frame as ever.
 constexpr int kLayerRowsPerFrame = 64;
-constexpr int kThumbRowsPerFrame = 480;
+constexpr int kThumbRowsWhileReading = 720;
+static_assert(kThumbRowsWhileReading <= kThumbHeight / 2, "the top half is encoded before the bottom half is read");
 
 // The bytes EncodeToPNG would encode: RGB24 as an RGB file, the other formats as RGBA.
 engine::PngChannels PngPixelsOf(const engine::Texture2D& tex, std::vector<std::uint8_t>& out) {
@@ -206,8 +208,10 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   cam->Render();
   cam->targetTexture = previousTarget;
   GameMoments::Shutter.Invoke();
-  // Read back in two halves, a frame each.
-  for (int half = 0; half < 2; ++half) {
+  // Read back and encoded over the three frames before the commit: the top half first, as the file
+  // starts with it, so that its rows are encoded while the bottom half is read.
+  std::unique_ptr<engine::PngRowEncoder> thumbPng;
+  for (int half = 1; half >= 0; --half) {
     co_await engine::NextFrame{};
     const int from = half * kThumbHeight / 2, to = (half + 1) * kThumbHeight / 2;
     bool read = false;
@@ -219,19 +223,20 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
       FailSave(true);
       co_return;
     }
+    // An RGB24 picture's bytes stay in place while it is read into and applied, so the encoder can
+    // hold them; it only reaches rows already read.
+    if (!thumbPng)
+      thumbPng = std::make_unique<engine::PngRowEncoder>(kThumbWidth, kThumbHeight, engine::PngChannels::RGB,
+                                                         shot->GetRawTextureData(), slotstore::kThumbPng);
+    thumbPng->Encode(kThumbRowsWhileReading);
   }
   rt.reset();
-  // Encoding a few rows a frame, then showing and writing it, and committing, in frames of their own.
-  // The shot is not written to again, so its bytes stay valid for the encoder.
-  engine::PngRowEncoder thumbPng(kThumbWidth, kThumbHeight, engine::PngChannels::RGB, shot->GetRawTextureData(),
-                                 slotstore::kThumbPng);
-  do {
-    co_await engine::NextFrame{};
-  } while (!thumbPng.Encode(kThumbRowsPerFrame));
   co_await engine::NextFrame{};
+  thumbPng->Encode(kThumbHeight);
   shot->Apply();
-  std::vector<std::uint8_t> png = thumbPng.Take();
-  if (!thumbPng.error().empty()) engine::Log::Error(thumbPng.error());
+  std::vector<std::uint8_t> png = thumbPng->Take();
+  if (!thumbPng->error().empty()) engine::Log::Error(thumbPng->error());
+  thumbPng.reset();
   // The slot chosen at the tap, even if another card has been tapped since.
   const int slot = _txn ? _txn->slot() : _SaveIdx;
   if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, slot), png)) {
