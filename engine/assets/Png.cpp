@@ -60,6 +60,11 @@ bool ReadHeader(DecodeJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_read_fn(job->png, job, ReadFromMemory);
   png_set_user_limits(job->png, kPngMaxSide, kPngMaxSide);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's CRC is checked anyway; zlib's second checksum over the unpacked bytes would cost a
+  // sixth of the decoding.
+  png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   // No chunk may make libpng allocate more than a small multiple of the file (text, profiles and
   // palettes we never use are skipped outright).
   png_set_chunk_malloc_max(job->png, std::min<std::size_t>(32u << 20, std::max<std::size_t>(64u << 10, job->size * 8)));
@@ -139,8 +144,199 @@ std::string StructureProblem(std::span<const std::uint8_t> bytes, PngExpect expe
   return CheckChunks(bytes, w, h);
 }
 
+// Unfilters one row of `bytes` bytes in place against the unfiltered row above.
+bool Unfilter(int type, std::uint8_t* row, const std::uint8_t* up, std::size_t bytes, std::size_t bpp) {
+  switch (type) {
+    case 0: return true;
+    case 1:
+      // The running sums stay in registers: a byte loop through memory waits on every store.
+      if (bpp == 4) {
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        // Four pixels at once: a prefix sum over the lanes, plus the last pixel of the block before.
+        __m128i carry = _mm_setzero_si128();
+        for (; x + 16 <= bytes; x += 16) {
+          __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+          v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+          v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+          v = _mm_add_epi8(v, carry);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+          carry = _mm_shuffle_epi32(v, 0xFF);
+        }
+#endif
+        std::uint8_t r = x ? row[x - 4] : 0, g = x ? row[x - 3] : 0, b = x ? row[x - 2] : 0, a = x ? row[x - 1] : 0;
+        for (; x + 4 <= bytes; x += 4) {
+          row[x] = r = std::uint8_t(r + row[x]);
+          row[x + 1] = g = std::uint8_t(g + row[x + 1]);
+          row[x + 2] = b = std::uint8_t(b + row[x + 2]);
+          row[x + 3] = a = std::uint8_t(a + row[x + 3]);
+        }
+      } else {
+        std::uint8_t r = 0, g = 0, b = 0;
+        for (std::size_t x = 0; x + 3 <= bytes; x += 3) {
+          row[x] = r = std::uint8_t(r + row[x]);
+          row[x + 1] = g = std::uint8_t(g + row[x + 1]);
+          row[x + 2] = b = std::uint8_t(b + row[x + 2]);
+        }
+      }
+      return true;
+    case 2:
+      for (std::size_t x = 0; x < bytes; ++x) row[x] = std::uint8_t(row[x] + up[x]);
+      return true;
+    case 3:
+      for (std::size_t x = 0; x < bytes; ++x) {
+        const int left = x >= bpp ? row[x - bpp] : 0;
+        row[x] = std::uint8_t(row[x] + ((left + up[x]) >> 1));
+      }
+      return true;
+    case 4:
+      for (std::size_t x = 0; x < bytes; ++x) {
+        const int a = x >= bpp ? row[x - bpp] : 0, b = up[x], c = x >= bpp ? up[x - bpp] : 0;
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        row[x] = std::uint8_t(row[x] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+      }
+      return true;
+    default: return false;
+  }
+}
+
+enum class Direct { NotHandled, Done, Refused };
+
+// The pictures the game ships and writes (8-bit RGBA or RGB, not interlaced, no palette or
+// transparency chunk) are unpacked here rather than by libpng, whose row unfiltering goes a byte at
+// a time through memory: the same pixels in about half the time. The file's structure has passed
+// StructureProblem; every chunk read is checked against its CRC, as libpng does. Anything else is
+// NotHandled and goes to libpng.
+Direct DecodeDirect(std::span<const std::uint8_t> bytes, PngImage& image, std::string& why) {
+  if (BigEndian32(bytes.data() + 8) != 13) return Direct::NotHandled;
+  const int depth = bytes[24], colorType = bytes[25];
+  if (depth != 8 || (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_RGBA) || bytes[26] != 0 ||
+      bytes[27] != 0 || bytes[28] != 0)
+    return Direct::NotHandled;
+  const std::uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
+  const std::size_t bpp = colorType == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+  const std::size_t stride = std::size_t(width) * bpp;
+
+  auto crcHolds = [&](std::size_t pos, std::uint32_t length) {
+    const std::uint32_t crc = std::uint32_t(crc32(0, bytes.data() + pos + 4, uInt(length) + 4));
+    return crc == BigEndian32(bytes.data() + pos + 8 + length);
+  };
+  if (!crcHolds(8, 13)) {
+    why = "IHDR: CRC error";
+    return Direct::Refused;
+  }
+  std::vector<std::span<const std::uint8_t>> idat;
+  bool ended = false, afterIdat = false;
+  for (std::size_t pos = 8 + 25; pos + 12 <= bytes.size();) {
+    const std::uint32_t length = BigEndian32(bytes.data() + pos);
+    if (length > bytes.size() - pos - 12) break;
+    const std::uint8_t* type = bytes.data() + pos + 4;
+    if (std::memcmp(type, "IEND", 4) == 0) {
+      ended = true;
+      break;
+    }
+    if (std::memcmp(type, "IDAT", 4) == 0) {
+      if (afterIdat) return Direct::NotHandled;  // image data in pieces apart: libpng's to judge
+      if (!crcHolds(pos, length)) {
+        why = "IDAT: CRC error";
+        return Direct::Refused;
+      }
+      idat.push_back(bytes.subspan(pos + 8, length));
+    } else {
+      if (!idat.empty()) afterIdat = true;
+      // A palette, a transparency chunk or an unknown critical chunk changes what libpng does.
+      if (!(type[0] & 0x20) || std::memcmp(type, "tRNS", 4) == 0) return Direct::NotHandled;
+    }
+    pos += 12 + std::size_t(length);
+  }
+  if (!ended || idat.empty()) {
+    why = "the file is truncated";
+    return Direct::Refused;
+  }
+
+  std::vector<std::uint8_t> line[2];
+  try {
+    image.rgba.resize(std::size_t(width) * height * 4);
+    line[0].assign(stride + 1, 0);
+    line[1].assign(stride + 1, 0);
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
+    return Direct::Refused;
+  }
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) {
+    why = "out of memory";
+    return Direct::Refused;
+  }
+  struct End {
+    z_stream& z;
+    ~End() { inflateEnd(&z); }
+  } end{z};
+#if ZLIB_VERNUM >= 0x1290
+  inflateValidate(&z, 0);  // the chunks' CRCs already cover these bytes
+#endif
+  std::size_t next = 0;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    std::vector<std::uint8_t>& cur = line[y & 1];
+    const std::vector<std::uint8_t>& above = line[(y + 1) & 1];
+    z.next_out = cur.data();
+    z.avail_out = uInt(cur.size());
+    while (z.avail_out > 0) {
+      if (z.avail_in == 0) {
+        if (next == idat.size()) {
+          why = "Not enough image data";
+          return Direct::Refused;
+        }
+        z.next_in = const_cast<Bytef*>(idat[next].data());
+        z.avail_in = uInt(idat[next].size());
+        ++next;
+        continue;
+      }
+      const int rc = inflate(&z, Z_NO_FLUSH);
+      if (rc == Z_STREAM_END && z.avail_out > 0) {
+        why = "Not enough image data";
+        return Direct::Refused;
+      }
+      if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+        why = z.msg ? z.msg : "damaged image data";
+        return Direct::Refused;
+      }
+    }
+    // Above the first row the other line still holds its zeros, as the format wants.
+    if (!Unfilter(cur[0], cur.data() + 1, above.data() + 1, stride, bpp)) {
+      why = "bad adaptive filter value";
+      return Direct::Refused;
+    }
+    // File rows run top to bottom; ours bottom to top.
+    std::uint8_t* out = image.rgba.data() + std::size_t(height - 1 - y) * width * 4;
+    if (bpp == 4) {
+      std::memcpy(out, cur.data() + 1, stride);
+    } else {
+      const std::uint8_t* in = cur.data() + 1;
+      for (std::uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
+        out[0] = in[0];
+        out[1] = in[1];
+        out[2] = in[2];
+        out[3] = 0xFF;
+      }
+    }
+  }
+  image.width = int(width);
+  image.height = int(height);
+  return Direct::Done;
+}
+
 Result<PngImage> Decode(std::span<const std::uint8_t> bytes, const std::string& label, PngExpect expect) {
   if (std::string why = StructureProblem(bytes, expect); !why.empty()) return Refuse(label, why);
+  {
+    PngImage image;
+    std::string why;
+    switch (DecodeDirect(bytes, image, why)) {
+      case Direct::Done: return image;
+      case Direct::Refused: return Refuse(label, why);
+      case Direct::NotHandled: break;
+    }
+  }
 
   DecodeJob job;
   job.data = bytes.data();
