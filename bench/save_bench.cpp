@@ -1,14 +1,18 @@
-// The frames of a save in the real dressing room: the frame of the save tap (four 768 x 768 layer
-// pictures copied and handed to their encodings) and the slowest frame after it (staging a layer,
-// the doll rendered at 1080 x 1920 and read back, staging the thumbnail, committing the slot:
-// journal, renames, record). Counters give the PNG sizes with the save's encoder settings
-// and, for comparison, with libpng's default compression and filters; the thumbnail's encoding time
-// with and without row filters.
+// The frames of a save over a slot in the real dressing room, each frame stepped and drawn as the
+// window draws it, at the reference 1080 x 1920 and at 2160 x 3840: the tap on the save button (the
+// question comes up with the slot's thumbnail), the tap on yes (the four 768 x 768 layer pictures
+// taken), and the slowest frame after it until the panels are back (the layers' and the thumbnail's
+// encodings, the doll rendered at 1080 x 1920 and read back, the slot's commit: journal, renames,
+// record). Counters give the PNG sizes with the save's encoder settings and, for comparison, with
+// libpng's default compression and filters; the thumbnail's encoding time with and without row
+// filters. NOLU_BENCH_TRACE=1 prints every frame of the last save.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,8 +22,8 @@
 #include "engine/Engine.h"
 #include "engine/assets/Png.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/RawImage.h"
 #include "slots/SaveLoadMgr.h"
 #include "slots/SlotConfirm.h"
@@ -52,9 +56,8 @@ void Paint(Texture2D& t, int seed) {
 }
 
 struct Game {
-  Game() {
-    Log::SetStderrEnabled(false);
-    std::filesystem::remove_all(dir);
+  explicit Game(int height)
+      : app{ApplicationOptions{.headless = true, .dataDir = dir, .screenWidth = height * 9 / 16, .screenHeight = height}} {
     content::RegisterScenes();
     app.LoadScene("IntroScene");
     app.RunFrames(2);
@@ -64,47 +67,118 @@ struct Game {
     for (FaceMaskChecker* m : FindObjectsOfType<FaceMaskChecker>())
       if (auto* raw = m->GetComponent<RawImage>(); raw && raw->texture) Paint(*raw->texture, seed++);
   }
-  std::string dir = (std::filesystem::temp_directory_path() / "nolu-save-bench").string();
-  Application app{ApplicationOptions{.headless = true, .dataDir = dir}};
+  // A whole frame: the game's step and the screen drawn as the window draws it.
+  double RunFrame() {
+    const auto t = Clock::now();
+    app.Step(1.0f / 60);
+    Renderer::RenderFrame(frame);
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+  }
+  static std::string Dir() {
+    Log::SetStderrEnabled(false);
+    const std::string d = (std::filesystem::temp_directory_path() / "nolu-save-bench").string();
+    std::filesystem::remove_all(d);
+    return d;
+  }
+  std::string dir = Dir();
+  Application app;
+  engine::Frame frame;
 };
 
-Game& TheGame() {
-  static Game game;
-  return game;
-}
+// The frames of one whole save over slot 1.
+struct SaveFrames {
+  double ask = 0;       // the save button's tap: the question comes up (0 when the slot was empty)
+  double tap = 0;       // the tap that starts the save
+  double slowest = 0;   // the slowest frame after it, until the panels are back in place
+  int frames = 0;       // frames from the tap until the save is over
+  std::vector<double> all;
+};
 
-// One whole save over slot 1 (the question is answered yes); the time of its tap frame and of the
-// slowest frame after it. Both are whole game frames, the game's own drawing included. False when
-// the save did not run or did not write its thumbnail.
-bool Save(double& tapMs, double& captureMs) {
-  Game& g = TheGame();
+// False when the save did not run or did not write its thumbnail.
+bool Save(Game& g, SaveFrames& out) {
   SaveLoadMgr* mgr = SaveLoadMgr::GetInst();
+  if (!mgr) return false;
   mgr->_SaveIdx = 1;
   const std::filesystem::path thumb = slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, 1);
+  const bool asks = std::filesystem::exists(thumb);
   std::filesystem::remove(thumb);
-  const auto t0 = Clock::now();
+  out = {};
   mgr->SaveXml(0);
-  if (mgr->_confirm && mgr->_confirm->IsAsking()) mgr->_confirm->OnClickYes();
-  g.app.Step(1.0f / 60);
-  tapMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  if (!mgr->IsSaving()) return false;
-  captureMs = 0;
-  while (mgr->IsSaving()) {
-    const auto t = Clock::now();
-    g.app.Step(1.0f / 60);
-    captureMs = std::max(captureMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+  if (asks) {
+    if (!mgr->_confirm || !mgr->_confirm->IsAsking()) return false;
+    out.ask = g.RunFrame();
+    out.all.push_back(out.ask);
+    mgr->_confirm->OnClickYes();
   }
-  return std::filesystem::is_regular_file(thumb);
+  out.tap = g.RunFrame();
+  out.all.push_back(out.tap);
+  if (!mgr->IsSaving()) return false;
+  while (mgr->IsSaving() && out.frames < 600) {
+    const double ms = g.RunFrame();
+    out.all.push_back(ms);
+    out.slowest = std::max(out.slowest, ms);
+    ++out.frames;
+  }
+  // The panels slide back and the banner returns.
+  for (int i = 0; i < 30; ++i) {
+    const double ms = g.RunFrame();
+    out.all.push_back(ms);
+    out.slowest = std::max(out.slowest, ms);
+  }
+  return !mgr->IsSaving() && std::filesystem::is_regular_file(thumb);
 }
 
-void BM_SaveTapFrame(benchmark::State& state) {
+void BM_SaveFrames(benchmark::State& state) {
+  Game g(int(state.range(0)));
+  SaveFrames f;
+  if (!Save(g, f)) {  // the first save fills the slot, so that every timed save is asked about
+    state.SkipWithError("the save did not write its slot");
+    return;
+  }
+  std::vector<double> ask, tap, slowest;
   for (auto _ : state) {
-    double tap, capture;
-    if (!Save(tap, capture)) {
+    if (!Save(g, f) || f.ask == 0) {
+      state.SkipWithError("the save did not ask, or did not write its slot");
+      return;
+    }
+    ask.push_back(f.ask);
+    tap.push_back(f.tap);
+    slowest.push_back(f.slowest);
+    if (std::getenv("NOLU_BENCH_TRACE")) {
+      const auto at = std::max_element(f.all.begin() + 2, f.all.end());
+      std::fprintf(stderr, "slowest frame after the tap: %.1f ms, frame %d of %d\n", *at, int(at - f.all.begin()), int(f.all.size()));
+    }
+    state.SetIterationTime(std::max({f.ask, f.tap, f.slowest}) / 1000);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::vector<double> idle;
+  for (int i = 0; i < 30; ++i) idle.push_back(g.RunFrame());
+  state.counters["ask_ms"] = median(ask);
+  state.counters["tap_ms"] = median(tap);
+  state.counters["slowest_after_ms"] = median(slowest);
+  state.counters["worst_ms"] = *std::max_element(slowest.begin(), slowest.end());
+  state.counters["save_frames"] = f.frames;
+  state.counters["idle_frame_ms"] = median(idle);
+  if (std::getenv("NOLU_BENCH_TRACE")) {
+    std::fprintf(stderr, "frames of the last save at %d:", int(state.range(0)));
+    for (double ms : f.all) std::fprintf(stderr, " %.1f", ms);
+    std::fprintf(stderr, "\n");
+  }
+}
+
+// The files of a save: their sizes against libpng's defaults, the thumbnail's encoding time.
+void BM_SaveFiles(benchmark::State& state) {
+  Game g(1920);
+  SaveFrames f;
+  for (auto _ : state) {
+    if (!Save(g, f)) {
       state.SkipWithError("the save did not write its slot");
       return;
     }
-    state.SetIterationTime(tap / 1000);
+    state.SetIterationTime(f.slowest / 1000);
   }
   double fast = 0, plain = 0;
   for (FaceMaskChecker* m : FindObjectsOfType<FaceMaskChecker>()) {
@@ -114,55 +188,38 @@ void BM_SaveTapFrame(benchmark::State& state) {
   }
   state.counters["layers_png_kb"] = fast / 1024;
   state.counters["layers_libpng_default_kb"] = plain / 1024;
-  state.counters["size_ratio"] = fast / plain;
-}
-
-void BM_SaveCaptureFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    double tap, capture;
-    if (!Save(tap, capture)) {
-      state.SkipWithError("the save did not write its slot");
-      return;
-    }
-    state.SetIterationTime(capture / 1000);
-  }
-  // The same game frame without a save, for comparison.
-  std::vector<double> idle;
-  for (int i = 0; i < 30; ++i) {
-    const auto t = Clock::now();
-    TheGame().app.Step(1.0f / 60);
-    idle.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-  }
-  std::sort(idle.begin(), idle.end());
-  state.counters["idle_frame_ms"] = idle[idle.size() / 2];
+  state.counters["layers_size_ratio"] = fast / plain;
   Result<PngImage> shot = DecodePngFile(slotstore::Folder() / slotstore::FileName(slotstore::kThumbStem, 1));
-  if (!shot) return;
+  if (!shot) {
+    state.SkipWithError("no thumbnail to read back");
+    return;
+  }
   std::vector<std::uint8_t> rgb;
   rgb.reserve(shot->rgba.size() / 4 * 3);
   for (std::size_t i = 0; i < shot->rgba.size(); i += 4) rgb.insert(rgb.end(), shot->rgba.begin() + i, shot->rgba.begin() + i + 3);
   // Encoding time of the save's settings against the same settings without row filters, alternated.
   PngEncodeOptions unfiltered = slotstore::kThumbPng;
   unfiltered.rowFilters = false;
-  double fastMs = 1e9, unfilteredMs = 1e9, fast = 0, plainUnfiltered = 0;
+  double fastMs = 1e9, unfilteredMs = 1e9, thumb = 0, plainUnfiltered = 0;
   for (int i = 0; i < 5; ++i) {
     auto t = Clock::now();
-    fast = double(EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng).size());
+    thumb = double(EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng).size());
     fastMs = std::min(fastMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
     t = Clock::now();
     plainUnfiltered = double(EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, unfiltered).size());
     unfilteredMs = std::min(unfilteredMs, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
   }
-  const double plain = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, {.fast = false}).size();
-  state.counters["thumb_png_kb"] = fast / 1024;
+  const double thumbPlain = EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, {.fast = false}).size();
+  state.counters["thumb_png_kb"] = thumb / 1024;
   state.counters["thumb_unfiltered_kb"] = plainUnfiltered / 1024;
-  state.counters["thumb_libpng_default_kb"] = plain / 1024;
-  state.counters["size_ratio"] = fast / plain;
+  state.counters["thumb_libpng_default_kb"] = thumbPlain / 1024;
+  state.counters["thumb_size_ratio"] = thumb / thumbPlain;
   state.counters["thumb_encode_ms"] = fastMs;
   state.counters["thumb_unfiltered_encode_ms"] = unfilteredMs;
 }
 
-BENCHMARK(BM_SaveTapFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_SaveCaptureFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SaveFrames)->Arg(1920)->Arg(3840)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_SaveFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 // The slot manager: saves the dressing-room design into the selected slot (record, layer pictures,
 // thumbnail), runs the slot browser of the save panel, deletes slots and loads a design back into
 // the scene it was saved in.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Png.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -126,9 +128,11 @@ class SaveLoadMgr : public engine::Component {
   bool _slid = false;
   std::shared_ptr<slotstore::SlotTransaction> _txn;
   std::string _pendingRecord;
+  // A layer's picture as it was at the tap, and its file being encoded a few rows a frame.
   struct PendingLayer {
     std::string file;
-    std::shared_ptr<engine::Texture2D> pixels;
+    std::vector<std::uint8_t> pixels;
+    std::unique_ptr<engine::PngRowEncoder> png;
   };
   std::vector<PendingLayer> _layers;
   engine::Coroutine _capture;

@@ -1,8 +1,11 @@
 // Saving: the record, the layer pictures and the thumbnail of the design into the selected slot,
 // all or nothing, while the panels slide out of the thumbnail's way.
+#include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "engine/assets/Png.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +47,32 @@ constexpr DesignLayer kDesignLayers[] = {{Design::Cheek, "Cheek", "Cheek Save!!"
                                          {Design::Shadow, "Shadow", "Shadow Save!!"},
                                          {Design::Eyebrow, "Eyebrow", "EyeBrow Save!!"},
                                          {Design::Lipstick, "LipStick", "Lipstick Save!!"}};
+
+// Rows encoded a frame: the four layers take about 50 frames of the slide's second, a few
+// milliseconds of deflate each on one core. The thumbnail's rows go in the frames that read it
+// back and the frame that writes it, so that it is committed in the same frame as ever.
+constexpr int kLayerRowsPerFrame = 64;
+constexpr int kThumbRowsWhileReading = 720;
+static_assert(kThumbRowsWhileReading <= kThumbHeight / 2, "the top half is encoded before the bottom half is read");
+
+// The bytes EncodeToPNG would encode: RGB24 as an RGB file, the other formats as RGBA.
+engine::PngChannels PngPixelsOf(const engine::Texture2D& tex, std::vector<std::uint8_t>& out) {
+  switch (tex.format()) {
+    case engine::TextureFormat::RGBA32:
+    case engine::TextureFormat::RGB24: {
+      // Read through the const view: the writable one would split the picture from its last upload.
+      const std::span<const std::uint8_t> bytes = tex.GetRawTextureData();
+      out.assign(bytes.begin(), bytes.end());
+      return tex.format() == engine::TextureFormat::RGB24 ? engine::PngChannels::RGB : engine::PngChannels::RGBA;
+    }
+    case engine::TextureFormat::ARGB32: break;
+  }
+  const std::vector<engine::Color32> rgba = tex.GetPixels32();
+  static_assert(sizeof(engine::Color32) == 4);
+  out.resize(rgba.size() * 4);
+  std::memcpy(out.data(), rgba.data(), out.size());
+  return engine::PngChannels::RGBA;
+}
 
 }  // namespace
 
@@ -103,8 +132,8 @@ void SaveLoadMgr::SaveNow() {
     data._slotBGIdx = design->background;
   }
 
-  // The layers are copied now and encoded one per frame while the panels slide, so no frame of
-  // the save holds the game up.
+  // The layers are copied now and encoded a few rows a frame while the panels slide, so no frame
+  // of the save holds the game up.
   _layers.clear();
   for (const DesignLayer& layer : kDesignLayers) {
     engine::Log::Info(layer.saveLog);
@@ -115,11 +144,11 @@ void SaveLoadMgr::SaveNow() {
       FailSave(false);
       return;
     }
-    auto copy = std::make_shared<engine::Texture2D>(tex->width(), tex->height(), tex->format(), false);
-    // Read through the const view: the writable one would split the layer from its last upload.
-    const std::span<const std::uint8_t> bytes = tex->GetRawTextureData();
-    copy->rawData().assign(bytes.begin(), bytes.end());
-    _layers.push_back({slotstore::FileName(layer.stem, _SaveIdx), std::move(copy)});
+    PendingLayer pending{slotstore::FileName(layer.stem, _SaveIdx), {}, nullptr};
+    const engine::PngChannels channels = PngPixelsOf(*tex, pending.pixels);
+    pending.png = std::make_unique<engine::PngRowEncoder>(tex->width(), tex->height(), channels, pending.pixels,
+                                                          slotstore::kLayerPng);
+    _layers.push_back(std::move(pending));
   }
 
   if (design) data._cloth = slotoutfit::ClothOf(design->outfit);
@@ -146,10 +175,15 @@ void SaveLoadMgr::SaveNow() {
 engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   const float start = engine::Time::time();
   const std::string folder = slotstore::Folder().string();
-  for (std::size_t i = 0; i < _layers.size(); ++i) {
+  for (PendingLayer& layer : _layers) {
+    do {
+      co_await engine::NextFrame{};
+    } while (!layer.png->Encode(kLayerRowsPerFrame));
+    // Staged in a frame of its own.
     co_await engine::NextFrame{};
-    std::vector<std::uint8_t> png = _layers[i].pixels->EncodeToPNG(slotstore::kLayerPng);
-    if (png.empty() || !_txn || !_txn->Stage(_layers[i].file, png)) {
+    std::vector<std::uint8_t> png = layer.png->Take();
+    if (!layer.png->error().empty()) engine::Log::Error(layer.png->error());
+    if (png.empty() || !_txn || !_txn->Stage(layer.file, png)) {
       FailSave(true);
       co_return;
     }
@@ -174,22 +208,35 @@ engine::Routine SaveLoadMgr::CaptureScreenshotAsTexture() {
   cam->Render();
   cam->targetTexture = previousTarget;
   GameMoments::Shutter.Invoke();
-  co_await engine::NextFrame{};
-  bool read = false;
-  {
-    engine::ActiveRenderTexture active(rt);
-    read = engine::ReadPixels(*shot, engine::Rect{0, 0, kThumbWidth, kThumbHeight}, 0, 0);
+  // Read back and encoded over the three frames before the commit: the top half first, as the file
+  // starts with it, so that its rows are encoded while the bottom half is read.
+  std::unique_ptr<engine::PngRowEncoder> thumbPng;
+  for (int half = 1; half >= 0; --half) {
+    co_await engine::NextFrame{};
+    const int from = half * kThumbHeight / 2, to = (half + 1) * kThumbHeight / 2;
+    bool read = false;
+    {
+      engine::ActiveRenderTexture active(rt);
+      read = engine::ReadPixels(*shot, engine::Rect{0, float(from), float(kThumbWidth), float(to - from)}, 0, from);
+    }
+    if (!read) {
+      FailSave(true);
+      co_return;
+    }
+    // An RGB24 picture's bytes stay in place while it is read into and applied, so the encoder can
+    // hold them; it only reaches rows already read.
+    if (!thumbPng)
+      thumbPng = std::make_unique<engine::PngRowEncoder>(kThumbWidth, kThumbHeight, engine::PngChannels::RGB,
+                                                         shot->GetRawTextureData(), slotstore::kThumbPng);
+    thumbPng->Encode(kThumbRowsWhileReading);
   }
   rt.reset();
-  if (!read) {
-    FailSave(true);
-    co_return;
-  }
+  co_await engine::NextFrame{};
+  thumbPng->Encode(kThumbHeight);
   shot->Apply();
-  // Encoding, writing and committing each get a frame of their own.
-  co_await engine::NextFrame{};
-  std::vector<std::uint8_t> png = shot->EncodeToPNG(slotstore::kThumbPng);
-  co_await engine::NextFrame{};
+  std::vector<std::uint8_t> png = thumbPng->Take();
+  if (!thumbPng->error().empty()) engine::Log::Error(thumbPng->error());
+  thumbPng.reset();
   // The slot chosen at the tap, even if another card has been tapped since.
   const int slot = _txn ? _txn->slot() : _SaveIdx;
   if (png.empty() || !_txn || !_txn->Stage(slotstore::FileName(slotstore::kThumbStem, slot), png)) {

@@ -3,6 +3,7 @@
 #include "shell/ActionSounds.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
@@ -150,25 +151,46 @@ void LensTool::OnClickLensTool(int _idx) {
   }
   if (!ValidCategory(_idx)) return;
   auto cate = static_cast<CATEGORY>(_idx);
-  const std::string& tag = TagOf(cate);
-
-  bool built = false;
-  if (_test && _test->content)
-    for (engine::Transform* child : _test->content->children())
-      if (child->gameObject()->CompareTag(tag)) {
-        built = true;
-        break;
-      }
-
-  if (built) {
+  if (ButtonsBuilt(cate)) {
     if (cate != CATEGORY::LENS) SetUpLayer(cate);
-    AlreadyInsToll(tag);
+    AlreadyInsToll(TagOf(cate));
   } else if (cate == CATEGORY::LENS) {
     BuildLensButtons();
   } else {
     BuildPaintButtons(cate);
   }
   _LensToolSelect = true;
+}
+
+bool LensTool::ButtonsBuilt(CATEGORY cate) const {
+  if (!_test || !_test->content) return false;
+  const std::string& tag = TagOf(cate);
+  for (engine::Transform* child : _test->content->children())
+    if (child->gameObject()->CompareTag(tag)) return true;
+  return false;
+}
+
+void LensTool::UnpackAhead(int _idx) {
+  if (!ValidCategory(_idx)) return;
+  const auto cate = static_cast<CATEGORY>(_idx);
+  if (ButtonsBuilt(cate)) return;
+  std::vector<std::shared_ptr<engine::Texture2D>> pictures;
+  if (Pinxel::Pinxel* layer = LayerOf(cate))
+    if (auto* image = layer->GetComponent<engine::RawImage>(); image && image->texture) pictures.push_back(image->texture);
+  if (Sprites* buttons = ButtonPicturesOf(cate))
+    for (const auto& sprite : *buttons)
+      if (sprite && sprite->texture) pictures.push_back(sprite->texture);
+  if (pictures.empty()) return;
+  if (_unpacking) StopCoroutine(_unpacking);
+  _unpacking = StartCoroutine(UnpackOneAFrame(std::move(pictures)));
+}
+
+engine::Routine LensTool::UnpackOneAFrame(std::vector<std::shared_ptr<engine::Texture2D>> pictures) {
+  for (const auto& picture : pictures) {
+    co_await engine::NextFrame{};
+    // Only pictures still packed in their files; reading one unpacks it.
+    if (!picture->holdsUnpackedPixels()) (void)picture->GetRawTextureData();
+  }
 }
 
 void LensTool::SetUpLayer(CATEGORY cate) {

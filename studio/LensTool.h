@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "shell/Vocabulary.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ class LensTool : public engine::Component {
 
   // Shows a category's buttons (a CATEGORY value), building them the first time.
   void OnClickLensTool(int _idx);
+  // Before a category's buttons are first built (while the panel slides in): unpacks the pictures
+  // that building and drawing them needs, one a frame, so the frame that builds the panel does not
+  // decode them all at once. Nothing when they are built already.
+  void UnpackAhead(int _idx);
   // Hides every button and clears _LensToolSelect.
   void DesClickLensTool();
   // Shows every button in the panel's content that carries the tag.
@@ -113,6 +118,8 @@ class LensTool : public engine::Component {
   Stroke StrokeOf(CATEGORY cate);
   Sprites* ButtonPicturesOf(CATEGORY cate);
   const std::string& TagOf(CATEGORY cate) const;
+  bool ButtonsBuilt(CATEGORY cate) const;
+  engine::Routine UnpackOneAFrame(std::vector<std::shared_ptr<engine::Texture2D>> pictures);
   void LoadGroup(Sprites& into, SpriteSelectorIDX group) const;
   engine::GameObject* NewButton(CATEGORY cate, int i, const std::shared_ptr<engine::Sprite>& picture,
                                 std::vector<engine::Ref<ColorButton>>& list);
@@ -124,4 +131,6 @@ class LensTool : public engine::Component {
   void PressStroke(CATEGORY cate, engine::PointerEventData& data, int idx, ColorButton* button);
   void DragStroke(CATEGORY cate, engine::PointerEventData& data);
   void ReleaseStroke(CATEGORY cate, engine::PointerEventData& data);
+
+  engine::Coroutine _unpacking;
 };

@@ -54,6 +54,7 @@ void SideViewObj::OnClickSideViewObj(int _Category) {
   if (_CreamMaskSet) _CreamMaskSet->SetActive(false);
   _cate = static_cast<CATEGORY>(_Category);
   anim = animator();
+  if (_childTool_Lens) _childTool_Lens->UnpackAhead(_Category);
 
   if (isAlready) {
     if (_isActiveSet) {

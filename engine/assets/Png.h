@@ -3,6 +3,7 @@
 // row; PNG files store the top row first, so rows are flipped on the way in and out.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,5 +61,31 @@ std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels channels,
 // The same without logging (any thread may call it): on failure empty, with the reason in `error`.
 std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
                                            const PngEncodeOptions& options, std::string& error);
+
+// The same encoding a batch of rows at a time, so that a large picture's deflate can be spread
+// over frames: the file is EncodePng's byte for byte, however the rows are batched (zlib's output
+// does not depend on how its input is fed). The pixels must stay valid and unchanged until done.
+// Any thread may run one, one call at a time; nothing is logged.
+class PngRowEncoder {
+ public:
+  PngRowEncoder(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
+                const PngEncodeOptions& options = {});
+  ~PngRowEncoder();
+  PngRowEncoder(const PngRowEncoder&) = delete;
+  PngRowEncoder& operator=(const PngRowEncoder&) = delete;
+
+  // Encodes up to `rows` more rows, the file's end with the last; true once done (or failed).
+  bool Encode(int rows);
+  bool done() const;
+  int rowsLeft() const;
+  // Why the encoding failed; empty while it runs or when it succeeded.
+  const std::string& error() const;
+  // The whole file once done; empty before, after a failure, and after the first call.
+  std::vector<std::uint8_t> Take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace engine

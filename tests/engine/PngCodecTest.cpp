@@ -2,6 +2,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -288,3 +289,72 @@ TEST(Png, APictureLargerThanItsImageDataCanHoldIsRefusedBeforeThePixelBuffer) {
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(r->rgba, pixels);
 }
+
+namespace {
+
+// A file of the given colour type built by hand: top-first rows, each with its filter byte, packed
+// as one image data chunk.
+Bytes Assembled(std::uint32_t w, std::uint32_t h, std::uint8_t colorType, const Bytes& filteredRows) {
+  Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  Bytes ihdr;
+  PutU32(ihdr, w);
+  PutU32(ihdr, h);
+  ihdr.insert(ihdr.end(), {8, colorType, 0, 0, 0});
+  PutChunk(b, "IHDR", ihdr);
+  Bytes packed(compressBound(uLong(filteredRows.size())));
+  uLongf size = uLongf(packed.size());
+  compress(packed.data(), &size, filteredRows.data(), uLong(filteredRows.size()));
+  packed.resize(size);
+  PutChunk(b, "IDAT", packed);
+  PutChunk(b, "IEND", {});
+  return b;
+}
+
+// Every row filter, with and without alpha, against libpng's own reading of the same file.
+TEST(Png, EveryRowFilterUnpacksToLibpngsPixels) {
+  const std::uint32_t w = 37, h = 12;
+  for (std::uint8_t colorType : {std::uint8_t(2), std::uint8_t(6)}) {
+    const std::size_t stride = w * (colorType == 6 ? 4 : 3);
+    Bytes rows;
+    for (std::uint32_t y = 0; y < h; ++y) {
+      rows.push_back(std::uint8_t(y % 5));  // None, Sub, Up, Average, Paeth in turn
+      for (std::size_t x = 0; x < stride; ++x) rows.push_back(std::uint8_t(x * 31 + y * 17 + (x * y) % 7));
+    }
+    const Bytes file = Assembled(w, h, colorType, rows);
+    int lw = 0, lh = 0;
+    const Bytes expected = ReadTopFirst(file, lw, lh);
+    ASSERT_EQ(lw, int(w));
+    auto ours = engine::DecodePng(file);
+    ASSERT_TRUE(ours) << int(colorType);
+    for (std::uint32_t y = 0; y < h; ++y)
+      EXPECT_TRUE(std::equal(expected.begin() + long(y * w * 4), expected.begin() + long((y + 1) * w * 4),
+                             ours->rgba.begin() + long((h - 1 - y) * w * 4)))
+          << "colour type " << int(colorType) << ", file row " << y;
+  }
+}
+
+TEST(Png, ImageDataThatEndsEarlyOrHasABadFilterIsRefused) {
+  const std::uint32_t w = 4, h = 6;
+  Bytes rows;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    rows.push_back(1);
+    for (int x = 0; x < 16; ++x) rows.push_back(std::uint8_t(x + y));
+  }
+  struct Case {
+    const char* what;
+    Bytes file;
+  };
+  Bytes badFilter = rows;
+  badFilter[17 * 3] = 9;
+  const Case cases[] = {
+      {"two rows short", Assembled(w, h, 6, Bytes(rows.begin(), rows.end() - 34))},
+      {"a filter type past Paeth", Assembled(w, h, 6, badFilter)},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(engine::DecodePng(c.file)) << c.what;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PNG: could not decode")) << c.what;
+  }
+}
+
+}  // namespace

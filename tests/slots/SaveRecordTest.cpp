@@ -191,5 +191,31 @@ TEST_F(SlotsTest, TheSaveWritesTheDesign) {
   EXPECT_NE(Record(6).find(R"("_slothairIdx":2,"_slotBGIdx":5)"), std::string::npos);
 }
 
+// The files are encoded a few rows a frame and the shot read back in halves; each file is still what
+// one whole encoding of its picture gives.
+TEST_F(SlotsTest, TheSavedFilesAreTheWholeEncodingsOfTheLayersAndTheShot) {
+  app.LoadScene("ClothScene");
+  app.RunFrames(1);
+  auto layer = std::make_shared<Texture2D>(200, 200);
+  std::vector<std::uint8_t>& px = layer->rawData();
+  for (std::size_t i = 0; i < px.size(); ++i) px[i] = std::uint8_t(i * 7 / 5 + i / 800);
+  layer->Apply();
+  WorldMgr::GetInst()->_MaskTarget_Lipsitck = layer;
+  SaveInCloth(3);
+  ASSERT_FALSE(Record(3).empty());
+
+  Result<std::vector<std::uint8_t>> lipstick = ReadFile(File("LipStick", 3));
+  ASSERT_TRUE(lipstick);
+  EXPECT_EQ(*lipstick, layer->EncodeToPNG(slotstore::kLayerPng));
+
+  Result<std::vector<std::uint8_t>> thumb = ReadFile(File(slotstore::kThumbStem, 3));
+  ASSERT_TRUE(thumb);
+  Result<PngImage> shot = DecodePng(*thumb);
+  ASSERT_TRUE(shot);
+  std::vector<std::uint8_t> rgb;
+  for (std::size_t i = 0; i < shot->rgba.size(); i += 4) rgb.insert(rgb.end(), shot->rgba.begin() + i, shot->rgba.begin() + i + 3);
+  EXPECT_EQ(*thumb, EncodePng(shot->width, shot->height, PngChannels::RGB, rgb, slotstore::kThumbPng));
+}
+
 }  // namespace
 }  // namespace slotstest

@@ -145,3 +145,41 @@ TEST_F(StudioScene, TheOpenColourPanelLeavesThePaintedRegionsInView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The eye-shadow panel opened after the lens panel, as on the make-up board: its buttons' pictures are
+// unpacked one a frame while it slides in, all before the buttons are built, rather than all at once
+// by the frame that builds and shows them.
+TEST_F(StudioScene, AColourPanelsPicturesAreUnpackedOneAFrameBeforeItIsBuilt) {
+  side->OnClickSideViewObj(static_cast<int>(CATEGORY::LENS));
+  app->RunSeconds(1.0f);
+  const auto pictures = engine::Resources::LoadAll<engine::Sprite>(MakingMgr::_UsingEyeShadowColor);
+  ASSERT_GT(pictures.size(), 3u);
+  auto unpacked = [&] {
+    int n = 0;
+    for (const auto& s : pictures) n += s->texture && s->texture->holdsUnpackedPixels();
+    return n;
+  };
+  auto shadowButtons = [&] {
+    int n = 0;
+    for (ColorButton* b : side->GetComponentsInChildren<ColorButton>(true)) n += b->gameObject()->CompareTag("Shadow");
+    return n;
+  };
+  ASSERT_EQ(unpacked(), 0) << "the pictures must still be packed for this test to say anything";
+
+  side->OnClickSideViewObj(static_cast<int>(CATEGORY::SHADOW));
+  int frames = 0, before = 0;
+  while (unpacked() < int(pictures.size()) && frames < 60) {
+    app->RunFrames(1);
+    ++frames;
+    EXPECT_LE(unpacked() - before, 1) << "frame " << frames;
+    before = unpacked();
+  }
+  EXPECT_EQ(unpacked(), int(pictures.size()));
+  EXPECT_EQ(shadowButtons(), 0) << "the pictures were unpacked only as the buttons were built";
+  app->RunSeconds(1.0f);
+  EXPECT_EQ(shadowButtons(), int(pictures.size())) << "the panel did not open";
+}
+
+}  // namespace
