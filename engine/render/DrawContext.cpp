@@ -182,11 +182,11 @@ cairo_t* DrawContext::cairoFor(std::uint64_t signature) const {
   return cr_;
 }
 
-cairo_t* DrawContext::cairoFor(std::uint64_t signature, Rect bounds) const {
+cairo_t* DrawContext::cairoFor(std::uint64_t signature, Rect bounds, bool exactUnderClip) const {
   if (memo_ && !memo_->Admit(signature)) return nullptr;
   const Vector2 corners[2] = {bounds.min(), bounds.max()};
   // Antialiased edges reach a pixel beyond the drawing's own bounds.
-  if (!Admit(signature, PixelBounds(corners, 2), false)) return nullptr;
+  if (!Admit(signature, PixelBounds(corners, 2), exactUnderClip)) return nullptr;
   return cr_;
 }
 
@@ -239,7 +239,10 @@ void DrawContext::FillQuad(const std::array<Vector2, 4>& c, Color color) {
   if (a <= 0) return;
   const std::uint64_t signature = Signature().Add('q').Add(c).Add(color).Add(a).value();
   if (memo_ && !memo_->Admit(signature)) return;
-  if (!Admit(signature, PixelBounds(c, 1), false)) return;
+  // Cairo fills a rectangle, and shows glyphs, to the same pixels under any clip; not so a polygon.
+  const bool rectangle = (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y) ||
+                         (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x);
+  if (!Admit(signature, PixelBounds(c, 1), rectangle)) return;
   cairo_move_to(cr_, c[0].x, c[0].y);
   for (int i = 1; i < 4; ++i) cairo_line_to(cr_, c[i].x, c[i].y);
   cairo_close_path(cr_);

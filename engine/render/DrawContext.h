@@ -36,8 +36,10 @@ class DrawContext {
   cairo_t* cairo() const;
   // The same for drawing whose every input is in `signature`: null when it is not to be drawn.
   // `bounds` (target pixels, y up) holds everything it touches; without it, the whole target.
+  // `exactUnderClip`: clipped to any rectangle of whole pixels, it draws the pixels it draws whole
+  // there (solid glyphs and rectangles do; scaled pictures and polygons do not).
   cairo_t* cairoFor(std::uint64_t signature) const;
-  cairo_t* cairoFor(std::uint64_t signature, Rect bounds) const;
+  cairo_t* cairoFor(std::uint64_t signature, Rect bounds, bool exactUnderClip = false) const;
   // Leave out the parts of a picture whose texels are all transparent (see Renderer::SetShortcuts).
   static inline bool skipTransparent = true;
   int width() const { return width_; }

@@ -242,7 +242,7 @@ void Text::OnDraw(CanvasPainter& painter) {
     bx1 = std::max(bx1, float(x));
     by1 = std::max(by1, float(y));
   }
-  cairo_t* cr = painter.ctx().cairoFor(sig.value(), Rect::MinMax(bx0, by0, bx1, by1));
+  cairo_t* cr = painter.ctx().cairoFor(sig.value(), Rect::MinMax(bx0, by0, bx1, by1), true);
   if (!cr) return;
   cairo_save(cr);
   cairo_transform(cr, &m);
