@@ -155,6 +155,17 @@ RectInt SampledArea(const cairo_matrix_t& m, cairo_filter_t filter, RectInt area
 
 }  // namespace
 
+RectInt CoveredPixels(const BoxPath& b, bool& aligned) {
+  // To 24.8 fixed point, rounding to nearest (ties to even) as Cairo does.
+  auto fixed = [](double v) { return std::int64_t(std::nearbyint(v * 256.0)); };
+  const std::int64_t ax = fixed(b.x), bx = ax + fixed(b.w), ay = fixed(b.y), by = ay + fixed(b.h);
+  const std::int64_t fx0 = std::min(ax, bx), fx1 = std::max(ax, bx), fy0 = std::min(ay, by), fy1 = std::max(ay, by);
+  aligned = fx0 % 256 == 0 && fx1 % 256 == 0 && fy0 % 256 == 0 && fy1 % 256 == 0;
+  auto down = [](std::int64_t f) { return int(f >= 0 ? f / 256 : -((-f + 255) / 256)); };
+  auto up = [&](std::int64_t f) { return -down(-f); };
+  return {down(fx0), down(fy0), up(fx1) - down(fx0), up(fy1) - down(fy0)};
+}
+
 RectInt Intersect(RectInt a, RectInt b) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -172,7 +183,7 @@ bool BoxCompositor::Handles(const BoxComposite& d, cairo_surface_t* target) {
   if (d.filter != CAIRO_FILTER_NEAREST && d.filter != CAIRO_FILTER_BILINEAR) return false;
   if (d.extend != CAIRO_EXTEND_PAD && d.extend != CAIRO_EXTEND_REPEAT) return false;
   if (d.patternFromDevice.xy != 0 || d.patternFromDevice.yx != 0) return false;
-  if (!(d.alpha > 0) || d.alpha > 1) return false;
+  if (!(d.alpha > 0) || d.alpha > 1 || (d.partialEdges && d.alpha != 1)) return false;
   if (d.area.width <= 0 || d.area.height <= 0) return false;
   // Cairo turns a draw that samples one source pixel into a plain colour.
   const RectInt s = SampledArea(d.patternFromDevice, d.filter, d.area);
@@ -217,14 +228,37 @@ void BoxCompositor::Composite(cairo_surface_t* target, const BoxComposite& d, Re
   pixman_image_set_repeat(src, inside ? PIXMAN_REPEAT_NONE
                                       : (d.extend == CAIRO_EXTEND_REPEAT ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD));
   pixman_image_t* mask = nullptr;
-  if (d.alpha < 1) {
+  cairo_surface_t* coverage = nullptr;
+  int mx = 0, my = 0;
+  if (d.partialEdges) {
+    // The box's coverage, rasterised by Cairo as it does for the whole fill (it is the same under
+    // any clip), then the picture composited through it.
+    coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, r.width, r.height);
+    cairo_t* cr = cairo_create(coverage);
+    // The same steps from a corner moved by whole pixels, so the same fixed-point corners.
+    cairo_move_to(cr, d.box.x - r.x, d.box.y - r.y);
+    cairo_rel_line_to(cr, d.box.w, 0);
+    cairo_rel_line_to(cr, 0, d.box.h);
+    cairo_rel_line_to(cr, -d.box.w, 0);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(coverage);
+    mask = pixman_image_create_bits(PIXMAN_a8, r.width, r.height,
+                                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(coverage)),
+                                    cairo_image_surface_get_stride(coverage));
+    mx = -r.x;
+    my = -r.y;
+  } else if (d.alpha < 1) {
     pixman_color_t c{0, 0, 0, std::uint16_t(d.alpha * 65535.0 + 0.5)};
     mask = pixman_image_create_solid_fill(&c);
   }
   // An opaque source drawn whole replaces what is under it.
   const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-  pixman_image_composite32(op, src, mask, dst, r.x + ix, r.y + iy, 0, 0, r.x, r.y, r.width, r.height);
+  pixman_image_composite32(op, src, mask, dst, r.x + ix, r.y + iy, r.x + mx, r.y + my, r.x, r.y, r.width, r.height);
   if (mask) pixman_image_unref(mask);
+  if (coverage) cairo_surface_destroy(coverage);
   pixman_image_unref(src);
   pixman_image_unref(dst);
   cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);

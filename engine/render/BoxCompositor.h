@@ -11,6 +11,12 @@
 
 namespace engine {
 
+// A box as cairo_rectangle puts it down in target pixels (y down): from (x, y) by (w, 0), (0, h),
+// (-w, 0), each step rounded to Cairo's 24.8 fixed point on its own.
+struct BoxPath {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
 struct BoxComposite {
   cairo_surface_t* source = nullptr;  // an image surface, ARGB32 or RGB24
   cairo_matrix_t patternFromDevice{};  // target pixels (y down) to source pixels
@@ -18,7 +24,15 @@ struct BoxComposite {
   cairo_extend_t extend = CAIRO_EXTEND_PAD;       // PAD or REPEAT
   double alpha = 1;
   RectInt area;  // target pixels (y down) the whole draw covers: its box within its clip
+  // A box whose edges do not all lie on whole pixels: its edge pixels are covered in part, as
+  // Cairo's rasteriser covers them. Opaque draws (alpha 1) only.
+  bool partialEdges = false;
+  BoxPath box;
 };
+
+// The pixels a box covers as Cairo reckons them: its corners in 24.8 fixed point, out to whole
+// pixels; `aligned` when those corners lie on whole pixels.
+RectInt CoveredPixels(const BoxPath& box, bool& aligned);
 
 class BoxCompositor {
  public:

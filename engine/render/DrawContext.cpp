@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/render/BoxCompositor.h"
 #include "engine/render/FrameDamage.h"
@@ -261,16 +263,20 @@ bool DrawContext::DrawBox(cairo_surface_t* surface, const cairo_matrix_t& m, cai
                           cairo_extend_t extend, float a, Rect box, std::uint64_t signature, const Texture2D& texture) {
   // Only on frames the renderer keeps (their targets are never Cairo's "clear" new surfaces).
   if (!(memo_ || damage_) || !clipKnown() || !PixelAligned(cr_)) return false;
-  double x0 = box.x, y0 = box.yMax(), x1 = box.xMax(), y1 = box.y;
-  cairo_user_to_device(cr_, &x0, &y0);
-  cairo_user_to_device(cr_, &x1, &y1);
-  if (!Whole(x0) || !Whole(y0) || !Whole(x1) || !Whole(y1) || x1 <= x0 || y1 <= y0) return false;
+  if (!(box.width > 0 && box.height > 0)) return false;
   // As Cairo: an alpha this close to one paints opaque, this close to zero paints nothing.
   double alpha = a;
   if (alpha < 1 && (alpha >= double(0xff00) / double(0xffff) || unsigned(alpha * 65535.0 + 0.5) >= 0xff00)) alpha = 1;
   if (alpha <= double(0x00ff) / double(0xffff) || unsigned(alpha * 65535.0 + 0.5) <= 0x00ff) return true;
   cairo_matrix_t ctm, inverse;
   cairo_get_matrix(cr_, &ctm);
+  // The rectangle as cairo_rectangle puts it down: a corner, then steps (the context is y up).
+  const BoxPath path{double(box.x) + ctm.x0, ctm.y0 - double(box.y), double(box.width), -double(box.height)};
+  bool aligned;
+  const RectInt covered = CoveredPixels(path, aligned);
+  // Corners a hair off whole pixels round onto them in Cairo's fixed point, and Cairo then draws
+  // otherwise than either case here: left to Cairo.
+  if (aligned && !(Whole(path.x) && Whole(path.y) && Whole(path.w) && Whole(path.h))) return false;
   inverse = ctm;
   if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return false;
   BoxComposite d;
@@ -279,7 +285,9 @@ bool DrawContext::DrawBox(cairo_surface_t* surface, const cairo_matrix_t& m, cai
   d.filter = filter;
   d.extend = extend;
   d.alpha = alpha;
-  d.area = Intersect({int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, clipPixels());
+  d.partialEdges = !aligned;
+  d.box = path;
+  d.area = Intersect(covered, clipPixels());
   if (d.area.width <= 0 || d.area.height <= 0) return true;  // clipped away: Cairo draws nothing either
   cairo_surface_t* target = cairo_get_target(cr_);
   if (!BoxCompositor::Handles(d, target)) return false;

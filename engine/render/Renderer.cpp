@@ -177,14 +177,16 @@ void RenderIntoTarget(const Camera& cam) {
 
 // The whole screen (all cameras and the overlay drawers) goes through the frame memo; one camera
 // alone does not.
-void DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* damage = nullptr) {
+// False when Cairo stopped drawing part way (a drawer's singular transform puts the context in an
+// error state, and nothing after it is drawn): the frame is then not what its calls say.
+bool DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* damage = nullptr) {
   const int w = out.width, h = out.height;
   cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.argb.data()),
                                                            CAIRO_FORMAT_ARGB32, w, h, w * 4);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     Log::Error("Renderer: cannot draw a " + std::to_string(w) + " x " + std::to_string(h) + " frame");
     cairo_surface_destroy(s);
-    return;
+    return false;
   }
   cairo_t* cr = cairo_create(s);
   if (only) {
@@ -195,9 +197,11 @@ void DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* da
     DrawContext ctx(cr, w, h, nullptr, memo, damage);
     RunDrawers(ctx, nullptr);
   }
+  const bool whole = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);
   cairo_surface_flush(s);
   cairo_surface_destroy(s);
+  return whole;
 }
 
 // Continues the last frame in its buffer by drawing only inside what changed; false when the frame
@@ -205,17 +209,26 @@ void DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* da
 bool RedrawDamage(Frame& out, int w, int h) {
   FrameDamage& damage = S().damage;
   damage.BeginMeasure(w, h);
-  DrawScreen(out, nullptr, nullptr, &damage);
+  const bool measured = DrawScreen(out, nullptr, nullptr, &damage);
   if (!damage.EndMeasure()) return false;
+  if (!measured) {
+    damage.Reset();
+    return false;
+  }
   const RectInt d = damage.damage();
   if (std::int64_t(d.width) * d.height * 2 > std::int64_t(w) * h) return false;
   S().unchanged = d.width <= 0 || d.height <= 0;
   S().redrawn = S().unchanged ? RectInt{} : d;
   if (!S().unchanged) {
     damage.BeginRedraw();
-    DrawScreen(out, nullptr, nullptr, &damage);
+    const bool drawn = DrawScreen(out, nullptr, nullptr, &damage);
     damage.End();
     S().memo.NoteRedrawn();
+    if (!drawn) {
+      // Drawn whole it breaks off at the same call everywhere, not only inside the damage.
+      damage.Reset();
+      return false;
+    }
   }
   return true;
 }
@@ -249,7 +262,7 @@ void RenderScreen(Frame& out, const Camera* only) {
     memo->Admit(Signature().Add('F').Add(w).Add(h).value());
   }
   if (!memo || !memo->skipping()) std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
-  DrawScreen(out, only, memo, record);
+  bool drawn = DrawScreen(out, only, memo, record);
   if (record) record->EndMeasure();
   // A spoiled frame is drawn again, from the shallower kept picture when the memo still has one for
   // the calls that matched, else from scratch.
@@ -259,8 +272,10 @@ void RenderScreen(Frame& out, const Camera* only) {
     memo->Begin(out.argb.data(), w, h, reuse);
     memo->Admit(Signature().Add('F').Add(w).Add(h).value());
     if (!memo->skipping()) std::fill(out.argb.begin(), out.argb.end(), 0xFF000000u);
-    DrawScreen(out, only, memo);
+    drawn = DrawScreen(out, only, memo);
   }
+  // What the calls say the frame shows is not what it shows: the next frame is drawn whole.
+  if (memo && !drawn) S().damage.Reset();
   if (memo) {
     S().memoFrame = out.argb.data();
     S().unchanged = memo->unchanged();

@@ -55,6 +55,7 @@ struct Case {
   cairo_extend_t extend;
   double alpha;
   bool clipped;  // drawn inside a clip rectangle, as a scroll view or camera viewport does
+  double edge = 0;  // moves the box's edges off whole pixels by this much
 };
 
 // Cairo as the renderer draws: the box filled with the pattern, or clipped to it and painted faded.
@@ -69,7 +70,7 @@ void CairoDraw(cairo_surface_t* target, cairo_surface_t* src, const Case& c, con
   cairo_pattern_set_filter(pattern, c.filter);
   cairo_pattern_set_extend(pattern, c.extend);
   cairo_set_source(cr, pattern);
-  cairo_rectangle(cr, c.box.x, c.box.y, c.box.width, c.box.height);
+  cairo_rectangle(cr, c.box.x + c.edge, c.box.y + c.edge * 0.7, c.box.width - c.edge * 1.9, c.box.height + c.edge * 0.4);
   if (c.alpha >= 1) {
     cairo_fill(cr);
   } else {
@@ -93,6 +94,11 @@ TEST(BoxCompositor, MatchesCairoWholeAndInAnyPart) {
       {"unscaled at whole pixels", CAIRO_FORMAT_ARGB32, 120, 90, {40, 50, 120, 90}, CAIRO_FILTER_NEAREST, CAIRO_EXTEND_PAD, 1, false},
       {"tiled", CAIRO_FORMAT_ARGB32, 32, 32, {10, 10, 230, 280}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_REPEAT, 1, false},
       {"inside the source", CAIRO_FORMAT_ARGB32, 800, 800, {20, 20, 200, 200}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, false},
+      {"edges between pixels", CAIRO_FORMAT_ARGB32, 1000, 1000, {13, 7, 173, 173}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, false, 0.37},
+      {"opaque, edges between pixels", CAIRO_FORMAT_RGB24, 640, 480, {-30, 40, 250, 190}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, false, 0.61},
+      {"edges between pixels, clipped", CAIRO_FORMAT_ARGB32, 512, 700, {100, -50, 300, 380}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, true, 0.5},
+      {"edges a hair off whole pixels", CAIRO_FORMAT_ARGB32, 300, 300, {30, 40, 150, 150}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, false, 0.0011},
+      {"upscaled, edges between pixels", CAIRO_FORMAT_ARGB32, 37, 53, {5, 9, 211, 277}, CAIRO_FILTER_BILINEAR, CAIRO_EXTEND_PAD, 1, false, 0.83},
   };
   const RectInt parts[] = {{0, 0, kW, kH}, {50, 60, 31, 17}, {0, 100, kW, 9}, {120, 0, 1, kH}, {14, 8, 2, 2}, {180, 200, 77, 101}};
   for (const Case& c : cases) {
@@ -117,7 +123,12 @@ TEST(BoxCompositor, MatchesCairoWholeAndInAnyPart) {
     d.filter = c.filter;
     d.extend = c.extend;
     d.alpha = c.alpha;
-    d.area = engine::Intersect(c.box, c.clipped ? RectInt{20, 30, 190, 200} : RectInt{0, 0, kW, kH});
+    d.box = {c.box.x + c.edge, c.box.y + c.edge * 0.7, c.box.width - c.edge * 1.9, c.box.height + c.edge * 0.4};
+    bool aligned;
+    const RectInt covered = engine::CoveredPixels(d.box, aligned);
+    d.partialEdges = !aligned;
+    if (c.edge == 0) EXPECT_TRUE(aligned);
+    d.area = engine::Intersect(covered, c.clipped ? RectInt{20, 30, 190, 200} : RectInt{0, 0, kW, kH});
     d.area = engine::Intersect(d.area, {0, 0, kW, kH});
     std::vector<std::uint32_t> whole = Background();
     cairo_surface_t* wt = Wrap(whole);
