@@ -227,38 +227,58 @@ void BoxCompositor::Composite(cairo_surface_t* target, const BoxComposite& d, Re
   const bool inside = s.x >= 0 && s.y >= 0 && s.x + s.width <= sw && s.y + s.height <= sh;
   pixman_image_set_repeat(src, inside ? PIXMAN_REPEAT_NONE
                                       : (d.extend == CAIRO_EXTEND_REPEAT ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD));
-  pixman_image_t* mask = nullptr;
-  cairo_surface_t* coverage = nullptr;
-  int mx = 0, my = 0;
-  if (d.partialEdges) {
-    // The box's coverage, rasterised by Cairo as it does for the whole fill (it is the same under
-    // any clip), then the picture composited through it.
-    coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, r.width, r.height);
-    cairo_t* cr = cairo_create(coverage);
-    // The same steps from a corner moved by whole pixels, so the same fixed-point corners.
-    cairo_move_to(cr, d.box.x - r.x, d.box.y - r.y);
-    cairo_rel_line_to(cr, d.box.w, 0);
-    cairo_rel_line_to(cr, 0, d.box.h);
-    cairo_rel_line_to(cr, -d.box.w, 0);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(coverage);
-    mask = pixman_image_create_bits(PIXMAN_a8, r.width, r.height,
-                                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(coverage)),
-                                    cairo_image_surface_get_stride(coverage));
-    mx = -r.x;
-    my = -r.y;
-  } else if (d.alpha < 1) {
-    pixman_color_t c{0, 0, 0, std::uint16_t(d.alpha * 65535.0 + 0.5)};
-    mask = pixman_image_create_solid_fill(&c);
-  }
   // An opaque source drawn whole replaces what is under it.
-  const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-  pixman_image_composite32(op, src, mask, dst, r.x + ix, r.y + iy, r.x + mx, r.y + my, r.x, r.y, r.width, r.height);
-  if (mask) pixman_image_unref(mask);
-  if (coverage) cairo_surface_destroy(coverage);
+  const pixman_op_t op = opaque && d.alpha >= 1 && !d.partialEdges ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  if (d.partialEdges) {
+    // Pixels the box covers whole take the picture as they are (a coverage of 255 changes nothing),
+    // the edge pixels through the box's coverage; Cairo splits its own draw the same way.
+    bool aligned;
+    const RectInt outer = CoveredPixels(d.box, aligned);
+    const double x0 = std::min(d.box.x, d.box.x + d.box.w), x1 = std::max(d.box.x, d.box.x + d.box.w);
+    const double y0 = std::min(d.box.y, d.box.y + d.box.h), y1 = std::max(d.box.y, d.box.y + d.box.h);
+    // Inside by a pixel's margin more than the fixed-point rounding could move an edge.
+    const int ix0 = int(std::ceil(x0 + 1.0 / 256)), ix1 = int(std::floor(x1 - 1.0 / 256));
+    const int iy0 = int(std::ceil(y0 + 1.0 / 256)), iy1 = int(std::floor(y1 - 1.0 / 256));
+    RectInt inner = Intersect({ix0, iy0, ix1 - ix0, iy1 - iy0}, Intersect(outer, r));
+    if (inner.width <= 0 || inner.height <= 0) inner = {r.x, r.y, 0, 0};
+    else pixman_image_composite32(op, src, nullptr, dst, inner.x + ix, inner.y + iy, 0, 0, inner.x, inner.y, inner.width, inner.height);
+    const RectInt strips[4] = {
+        {r.x, r.y, r.width, inner.height > 0 ? inner.y - r.y : r.height},                        // above
+        {r.x, inner.y + inner.height, r.width, inner.height > 0 ? r.y + r.height - inner.y - inner.height : 0},  // below
+        {r.x, inner.y, inner.x - r.x, inner.height},                                             // left
+        {inner.x + inner.width, inner.y, r.x + r.width - inner.x - inner.width, inner.height},   // right
+    };
+    for (const RectInt& e : strips) {
+      if (e.width <= 0 || e.height <= 0) continue;
+      // The box's coverage, rasterised by Cairo as it does for the whole fill (the same under any
+      // clip): the same steps from a corner moved by whole pixels, so the same fixed-point corners.
+      cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, e.width, e.height);
+      cairo_t* cr = cairo_create(coverage);
+      cairo_move_to(cr, d.box.x - e.x, d.box.y - e.y);
+      cairo_rel_line_to(cr, d.box.w, 0);
+      cairo_rel_line_to(cr, 0, d.box.h);
+      cairo_rel_line_to(cr, -d.box.w, 0);
+      cairo_close_path(cr);
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(coverage);
+      pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, e.width, e.height,
+                                                      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(coverage)),
+                                                      cairo_image_surface_get_stride(coverage));
+      pixman_image_composite32(op, src, mask, dst, e.x + ix, e.y + iy, 0, 0, e.x, e.y, e.width, e.height);
+      pixman_image_unref(mask);
+      cairo_surface_destroy(coverage);
+    }
+  } else {
+    pixman_image_t* mask = nullptr;
+    if (d.alpha < 1) {
+      pixman_color_t c{0, 0, 0, std::uint16_t(d.alpha * 65535.0 + 0.5)};
+      mask = pixman_image_create_solid_fill(&c);
+    }
+    pixman_image_composite32(op, src, mask, dst, r.x + ix, r.y + iy, 0, 0, r.x, r.y, r.width, r.height);
+    if (mask) pixman_image_unref(mask);
+  }
   pixman_image_unref(src);
   pixman_image_unref(dst);
   cairo_surface_mark_dirty_rectangle(target, r.x, r.y, r.width, r.height);

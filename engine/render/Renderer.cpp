@@ -30,6 +30,7 @@ struct State {
   FrameDamage damage;  // of the screen frame
   const std::uint32_t* memoFrame = nullptr;  // the buffer the memo's frames were drawn in
   bool unchanged = false;  // the last screen frame changed no pixel
+  int unmeasured = 0;      // frames still to draw whole without measuring what changed
   RectInt redrawn;         // the pixels it drew
 };
 State& S() {
@@ -204,6 +205,8 @@ bool DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* da
   return whole;
 }
 
+constexpr int kUnmeasuredFrames = 8;
+
 // Continues the last frame in its buffer by drawing only inside what changed; false when the frame
 // is to be drawn whole (nothing to compare with, or so much changed that a whole frame is cheaper).
 bool RedrawDamage(Frame& out, int w, int h) {
@@ -216,7 +219,12 @@ bool RedrawDamage(Frame& out, int w, int h) {
     return false;
   }
   const RectInt d = damage.damage();
-  if (std::int64_t(d.width) * d.height * 2 > std::int64_t(w) * h) return false;
+  if (std::int64_t(d.width) * d.height * 2 > std::int64_t(w) * h) {
+    // Most of the screen is changing (an animation, a scroll): measuring the next frames would
+    // only add to what they cost.
+    S().unmeasured = kUnmeasuredFrames;
+    return false;
+  }
   S().unchanged = d.width <= 0 || d.height <= 0;
   S().redrawn = S().unchanged ? RectInt{} : d;
   if (!S().unchanged) {
@@ -250,7 +258,10 @@ void RenderScreen(Frame& out, const Camera* only) {
   // Without a last frame to compare with (and so nothing kept by the memo either), the calls are
   // taken down while the frame is drawn whole.
   FrameDamage* record = nullptr;
-  if (memo && (S().damage.hasLastFrame() || memo->keptCalls() > 0)) {
+  if (memo && S().unmeasured > 0) {
+    --S().unmeasured;
+    S().damage.Reset();
+  } else if (memo && (S().damage.hasLastFrame() || memo->keptCalls() > 0)) {
     if (RedrawDamage(out, w, h)) return;
   } else if (memo) {
     record = &S().damage;
@@ -293,6 +304,7 @@ void Renderer::Install() {
     S().damage.Reset();
     S().memoFrame = nullptr;
     S().unchanged = false;
+    S().unmeasured = 0;
     FrameTimes::Clear();
     TextureSurfaces::Clear();
     RenderTexture::SetActive(nullptr);
