@@ -206,6 +206,8 @@ bool DrawScreen(Frame& out, const Camera* only, FrameMemo* memo, FrameDamage* da
 }
 
 constexpr int kUnmeasuredFrames = 8;
+// Damage over this share of the screen (1 / kWholeShare) draws the frame whole.
+constexpr std::int64_t kWholeShare = 8;
 
 // Continues the last frame in its buffer by drawing only inside what changed; false when the frame
 // is to be drawn whole (nothing to compare with, or so much changed that a whole frame is cheaper).
@@ -219,9 +221,9 @@ bool RedrawDamage(Frame& out, int w, int h) {
     return false;
   }
   const RectInt d = damage.damage();
-  if (std::int64_t(d.width) * d.height * 2 > std::int64_t(w) * h) {
-    // Most of the screen is changing (an animation, a scroll): measuring the next frames would
-    // only add to what they cost.
+  if (std::int64_t(d.width) * d.height * kWholeShare > std::int64_t(w) * h) {
+    // Much of the screen is changing (an animation, a scroll): the memo's kept start of the frame
+    // then draws it for less, and measuring the next frames would only add to what they cost.
     S().unmeasured = kUnmeasuredFrames;
     return false;
   }
