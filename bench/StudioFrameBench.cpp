@@ -74,7 +74,7 @@ void BM_StudioSoapFrame(benchmark::State& state) {
   const Vector2 centre{540, 1130};
   float angle = 0;
   engine::Frame frame;
-  std::vector<double> total, step, canvas, render, area;
+  std::vector<double> total, step, canvas, render, area, redrawn;
   int uploads = 0;
   for (auto _ : state) {
     angle += 0.1f;  // about 30 reference pixels a frame on a 300-pixel circle
@@ -104,9 +104,16 @@ void BM_StudioSoapFrame(benchmark::State& state) {
     if (std::getenv("NOLU_BENCH_TRACE"))
       std::fprintf(stderr, "frame %zu canvas %.3f ms render %.3f ms\n", total.size(), Ms(t1, t2), Ms(t3a, t3));
     render.push_back(Ms(t3a, t3));
+    const RectInt drawn = Renderer::lastRedrawn();
+    redrawn.push_back(100.0 * drawn.width * drawn.height / (double(frame.width) * frame.height));
   }
   const double frameMs = Median(total);
   state.counters["frame_ms"] = frameMs;
+  std::vector<double> sorted = total;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["frame_p95_ms"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+  // The share of the screen a painting frame drew again: it follows the stroke, not the screen.
+  state.counters["redrawn_pct"] = Median(redrawn);
   state.counters["step_ms"] = Median(step);
   state.counters["canvas_ms"] = Median(canvas);
   state.counters["canvas_max_ms"] = canvas.empty() ? 0 : *std::max_element(canvas.begin(), canvas.end());

@@ -103,7 +103,7 @@ void BM_DressingRoomFrame(benchmark::State& state) {
   }
 
   engine::Frame frame;
-  std::vector<double> total, step, render;
+  std::vector<double> total, step, render, redrawn;
   int frameNo = 0, tweening = 0;
   // NOLU_BENCH_TRACE=1 prints each frame's render time, kept calls and converted texels.
   const bool trace = std::getenv("NOLU_BENCH_TRACE") != nullptr;
@@ -125,12 +125,17 @@ void BM_DressingRoomFrame(benchmark::State& state) {
     total.push_back(t2 - t0);
     step.push_back(t1 - t0);
     render.push_back(t2 - t1);
+    const RectInt r = Renderer::lastRedrawn();
+    redrawn.push_back(100.0 * r.width * r.height / (double(frame.width) * frame.height));
   }
   // NOLU_BENCH_FRAME=FILE keeps the last frame, to look at what was measured.
   if (const char* out = std::getenv("NOLU_BENCH_FRAME")) (void)Renderer::SaveFramePng(frame, out);
   const double frameMs = Median(total);
   state.counters["frame_ms"] = frameMs;
   state.counters["frame_p90_ms"] = Percentile(total, 0.9);
+  state.counters["frame_p95_ms"] = Percentile(total, 0.95);
+  // The share of the screen a frame drew again (the rest kept from the last frame).
+  state.counters["redrawn_pct"] = Median(redrawn);
   state.counters["step_ms"] = Median(step);
   state.counters["render_ms"] = Median(render);
   state.counters["tween_frames_pct"] = 100.0 * tweening / std::max<std::size_t>(1, total.size());

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/render/BoxCompositor.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/FrameMemo.h"
 #include "engine/render/TextureSurfaces.h"
 
@@ -71,14 +75,86 @@ bool VisiblePart(const cairo_matrix_t& m, TexelRect content, int tw, int th, cai
   return true;
 }
 
+bool Whole(double v) { return v == std::floor(v); }
+
+// The clip cr starts with, in target pixels: known when it is one rectangle of whole pixels.
+RectInt StartClip(cairo_t* cr, int w, int h, bool& known) {
+  const RectInt target{0, 0, w, h};
+  known = false;
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  if (!(ctm.xx == 1 && ctm.yy == 1 && ctm.xy == 0 && ctm.yx == 0 && ctm.x0 == 0 && ctm.y0 == 0)) return target;
+  RectInt r = target;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 0) {
+    r = {0, 0, 0, 0};
+    known = true;
+  } else if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+    const cairo_rectangle_t& q = list->rectangles[0];
+    if (Whole(q.x) && Whole(q.y) && Whole(q.width) && Whole(q.height)) {
+      r = Intersect({int(q.x), int(q.y), int(q.width), int(q.height)}, target);
+      known = true;
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+  return r;
+}
+
 }  // namespace
 
-DrawContext::DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo)
-    : cr_(cr), width_(width), height_(height), camera_(camera), memo_(memo) {
+DrawContext::DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo,
+                         FrameDamage* damage)
+    : cr_(cr), width_(width), height_(height), camera_(camera), memo_(memo), damage_(damage) {
   alphaStack_[0] = 1.0f;
   cairo_save(cr_);
+  bool known;
+  const RectInt clip = StartClip(cr_, width, height, known);
+  clips_.push_back({clip, known, Signature().Add(clip).Add(known).value()});
+  if (damage_ && damage_->redrawing()) {
+    const RectInt d = damage_->damage();
+    cairo_rectangle(cr_, d.x, d.y, d.width, d.height);
+    cairo_clip(cr_);
+  }
   cairo_translate(cr_, 0, height);
   cairo_scale(cr_, 1, -1);
+}
+
+bool DrawContext::Admit(std::uint64_t signature, RectInt bounds, bool exact, const Texture2D* texture,
+                        const cairo_matrix_t* patternFromDevice) const {
+  if (!damage_) return true;
+  if (damage_->recording()) {
+    FrameDamage::Call c;
+    c.signature = Signature().Add(signature).Add(clips_.back().signature).value();
+    c.bounds = bounds;
+    c.exact = exact;
+    c.texture = texture;
+    c.upload = texture ? texture->uploadVersion() : 0;
+    if (patternFromDevice) {
+      c.patternFromDevice = *patternFromDevice;
+      c.mapsTexels = true;
+    }
+    damage_->Add(c);
+    return !damage_->measuring();
+  }
+  return !damage_->redrawing() || damage_->Touches(bounds);
+}
+
+RectInt DrawContext::PixelBounds(std::span<const Vector2> points, int margin) const {
+  if (points.empty()) return {};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const Vector2& p : points) {
+    double x = p.x, y = p.y;
+    cairo_user_to_device(cr_, &x, &y);
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  }
+  const double lim = 1 << 24;
+  auto cut = [&](double v) { return int(std::clamp(v, -lim, lim)); };
+  const int ix0 = cut(std::floor(x0)) - margin, iy0 = cut(std::floor(y0)) - margin;
+  const int ix1 = cut(std::ceil(x1)) + margin, iy1 = cut(std::ceil(y1)) + margin;
+  return Intersect({ix0, iy0, ix1 - ix0, iy1 - iy0}, clipPixels());
 }
 
 DrawContext::~DrawContext() {
@@ -96,17 +172,36 @@ bool DrawContext::Unwind() {
 
 cairo_t* DrawContext::cairo() const {
   if (memo_) memo_->AdmitUnknown();
+  // Without a signature it never matches the last frame's calls: all of the target is damaged.
+  static std::uint64_t unknowns = 0;
+  Admit(Signature().Add('u').Add(++unknowns).value(), {0, 0, width_, height_}, false);
   return cr_;
 }
 
 cairo_t* DrawContext::cairoFor(std::uint64_t signature) const {
   if (memo_ && !memo_->Admit(signature)) return nullptr;
+  if (!Admit(signature, {0, 0, width_, height_}, false)) return nullptr;
+  return cr_;
+}
+
+cairo_t* DrawContext::cairoFor(std::uint64_t signature, Rect bounds, bool exactUnderClip) const {
+  if (memo_ && !memo_->Admit(signature)) return nullptr;
+  const Vector2 corners[2] = {bounds.min(), bounds.max()};
+  // Antialiased edges reach a pixel beyond the drawing's own bounds.
+  if (!Admit(signature, PixelBounds(corners, 2), exactUnderClip)) return nullptr;
   return cr_;
 }
 
 void DrawContext::PushClipRect(Rect r) {
   // Clips always apply, so that drawing resumed after skipped calls is clipped as they were.
   if (memo_) memo_->Admit(Signature().Add('c').Add(r).value());
+  const Clip& outer = clips_.back();
+  const Vector2 corners[2] = {r.min(), r.max()};
+  double x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
+  cairo_user_to_device(cr_, &x0, &y0);
+  cairo_user_to_device(cr_, &x1, &y1);
+  const bool whole = PixelAligned(cr_) && Whole(x0) && Whole(y0) && Whole(x1) && Whole(y1);
+  clips_.push_back({PixelBounds(corners, 0), outer.known && whole, Signature().Add(outer.signature).Add(r).value()});
   cairo_save(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
   cairo_clip(cr_);
@@ -116,6 +211,7 @@ void DrawContext::PushClipRect(Rect r) {
 void DrawContext::PopClip() {
   if (clipDepth_ == 0) return;
   if (memo_) memo_->Admit(Signature().Add('p').value());
+  clips_.pop_back();
   cairo_restore(cr_);
   --clipDepth_;
 }
@@ -143,7 +239,12 @@ float DrawContext::alpha() const { return alphaStack_[alphaDepth_]; }
 void DrawContext::FillQuad(const std::array<Vector2, 4>& c, Color color) {
   const float a = color.a * alpha();
   if (a <= 0) return;
-  if (memo_ && !memo_->Admit(Signature().Add('q').Add(c).Add(color).Add(a).value())) return;
+  const std::uint64_t signature = Signature().Add('q').Add(c).Add(color).Add(a).value();
+  if (memo_ && !memo_->Admit(signature)) return;
+  // Cairo fills a rectangle, and shows glyphs, to the same pixels under any clip; not so a polygon.
+  const bool rectangle = (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y) ||
+                         (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x);
+  if (!Admit(signature, PixelBounds(c, 1), rectangle)) return;
   cairo_move_to(cr_, c[0].x, c[0].y);
   for (int i = 1; i < 4; ++i) cairo_line_to(cr_, c[i].x, c[i].y);
   cairo_close_path(cr_);
@@ -158,21 +259,64 @@ void DrawContext::DrawTexture(const Texture2D& texture, const std::array<Vector2
   DrawTriangles(&texture, std::span<const Vector2>(c.data(), 4), uvs, kQuad, tint);
 }
 
+bool DrawContext::DrawBox(cairo_surface_t* surface, const cairo_matrix_t& m, cairo_filter_t filter,
+                          cairo_extend_t extend, float a, Rect box, std::uint64_t signature, const Texture2D& texture) {
+  // Only on frames the renderer keeps (their targets are never Cairo's "clear" new surfaces).
+  if (!(memo_ || damage_) || !clipKnown() || !PixelAligned(cr_)) return false;
+  if (!(box.width > 0 && box.height > 0)) return false;
+  // As Cairo: an alpha this close to one paints opaque, this close to zero paints nothing.
+  double alpha = a;
+  if (alpha < 1 && (alpha >= double(0xff00) / double(0xffff) || unsigned(alpha * 65535.0 + 0.5) >= 0xff00)) alpha = 1;
+  if (alpha <= double(0x00ff) / double(0xffff) || unsigned(alpha * 65535.0 + 0.5) <= 0x00ff) return true;
+  cairo_matrix_t ctm, inverse;
+  cairo_get_matrix(cr_, &ctm);
+  // The rectangle as cairo_rectangle puts it down: a corner, then steps (the context is y up).
+  const BoxPath path{double(box.x) + ctm.x0, ctm.y0 - double(box.y), double(box.width), -double(box.height)};
+  bool aligned;
+  const RectInt covered = CoveredPixels(path, aligned);
+  // Corners a hair off whole pixels round onto them in Cairo's fixed point, and Cairo then draws
+  // otherwise than either case here: left to Cairo.
+  if (aligned && !(Whole(path.x) && Whole(path.y) && Whole(path.w) && Whole(path.h))) return false;
+  inverse = ctm;
+  if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return false;
+  BoxComposite d;
+  d.source = surface;
+  cairo_matrix_multiply(&d.patternFromDevice, &inverse, &m);
+  d.filter = filter;
+  d.extend = extend;
+  d.alpha = alpha;
+  d.partialEdges = !aligned;
+  d.box = path;
+  d.area = Intersect(covered, clipPixels());
+  if (d.area.width <= 0 || d.area.height <= 0) return true;  // clipped away: Cairo draws nothing either
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (!BoxCompositor::Handles(d, target)) return false;
+  if (!Admit(signature, d.area, true, &texture, extend == CAIRO_EXTEND_PAD ? &d.patternFromDevice : nullptr)) return true;
+  const bool cut = damage_ && damage_->redrawing();
+  BoxCompositor::Composite(target, d, cut ? damage_->damage() : RectInt{0, 0, width_, height_});
+  return true;
+}
+
 void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector2> positions,
                                 std::span<const Vector2> uvs, std::span<const int> triangles, Color tint) {
   const float a = tint.a * alpha();
   if (a <= 0 || triangles.size() < 3) return;
-  if (memo_) {
+  // Everything the call depends on but the texture's upload: damage maps a new upload's changed
+  // texels to the screen instead of taking the whole call as changed.
+  std::uint64_t signature = 0;
+  if (memo_ || damage_) {
     Signature sig;
     sig.Add('t').Add(tint).Add(a).Bytes(positions.data(), positions.size_bytes()).Bytes(uvs.data(), uvs.size_bytes());
     sig.Bytes(triangles.data(), triangles.size_bytes());
-    if (texture) sig.Add(texture).Add(texture->uploadVersion()).Add(texture->filterMode).Add(texture->wrapMode);
-    if (!memo_->Admit(sig.value())) return;
+    if (texture) sig.Add(texture).Add(texture->filterMode).Add(texture->wrapMode);
+    signature = sig.value();
+    if (memo_ && !memo_->Admit(Signature().Add(signature).Add(texture ? texture->uploadVersion() : 0).value())) return;
   }
   const std::size_t n = positions.size();
   auto valid = [&](int i) { return i >= 0 && std::size_t(i) < n; };
 
   if (!texture) {
+    if (!Admit(signature, PixelBounds(positions, 1), false)) return;
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
       const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
       if (!valid(i0) || !valid(i1) || !valid(i2)) continue;
@@ -199,14 +343,17 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
 
   // Neighbouring triangles with one mapping (the two halves of a quad) are filled as one path, so
   // no seam shows between them.
+  // Unscaled and shifted by whole pixels, every pixel centre falls on a texel centre, where a
+  // bilinear filter gives the texel itself: the cheaper nearest filter draws the same pixels.
+  auto filterFor = [&](const cairo_matrix_t& m) {
+    const bool texelForPixel = skipTransparent && m.xx == 1 && m.yy == -1 && m.xy == 0 && m.yx == 0 &&
+                               m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0) && PixelAligned(cr_);
+    return texelForPixel ? CAIRO_FILTER_NEAREST : filter;
+  };
   auto flush = [&](const cairo_matrix_t& m) {
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
     cairo_pattern_set_matrix(pattern, &m);
-    // Unscaled and shifted by whole pixels, every pixel centre falls on a texel centre, where a
-    // bilinear filter gives the texel itself: the cheaper nearest filter draws the same pixels.
-    const bool texelForPixel = skipTransparent && m.xx == 1 && m.yy == -1 && m.xy == 0 && m.yx == 0 &&
-                               m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0) && PixelAligned(cr_);
-    cairo_pattern_set_filter(pattern, texelForPixel ? CAIRO_FILTER_NEAREST : filter);
+    cairo_pattern_set_filter(pattern, filterFor(m));
     cairo_pattern_set_extend(pattern, extend);
     cairo_set_source(cr_, pattern);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -254,14 +401,20 @@ void DrawContext::DrawTriangles(const Texture2D* texture, std::span<const Vector
           cairo_new_path(cr_);
           return;
         }
-        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-        flush(*m);
+        if (!DrawBox(surface, *m, filterFor(*m), extend, a, box, signature, *texture)) {
+          const Vector2 corners[2] = {box.min(), box.max()};
+          if (Admit(signature, PixelBounds(corners, 1), false, texture)) {
+            cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+            flush(*m);
+          }
+        }
         cairo_new_path(cr_);
         return;
       }
     }
   }
 
+  if (!Admit(signature, PixelBounds(positions, 1), false, texture)) return;
   std::optional<cairo_matrix_t> open;
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
     const int idx[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};

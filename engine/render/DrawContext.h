@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/math/Color.h"
@@ -14,23 +15,31 @@
 namespace engine {
 
 class Camera;
+class FrameDamage;
 class FrameMemo;
 
 class DrawContext {
  public:
   // cr draws on a width x height target in device pixels (top row first, as Cairo surfaces are);
   // for the context's lifetime its user space is flipped to y up. The destructor restores cr.
-  // With a memo, every drawing call is signed into it and drawn only when it lets it.
-  DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo = nullptr);
+  // With a memo, every drawing call is signed into it and drawn only when it lets it. With a frame
+  // damage, the calls are measured into it (drawing nothing) or drawn only where it is damaged.
+  // Boxes of pictures on an ARGB32 image target are composited with pixman (see BoxCompositor).
+  DrawContext(cairo_t* cr, int width, int height, const Camera* camera, FrameMemo* memo = nullptr,
+              FrameDamage* damage = nullptr);
   ~DrawContext();
   DrawContext(const DrawContext&) = delete;
   DrawContext& operator=(const DrawContext&) = delete;
 
   // For drawing that the context's own calls cannot express (text, overlays): such drawing has no
-  // signature, so a frame memo never skips it.
+  // signature, so a frame memo never skips it, and it may touch the whole target.
   cairo_t* cairo() const;
-  // The same for drawing whose every input is in `signature`: null when the frame memo skips it.
+  // The same for drawing whose every input is in `signature`: null when it is not to be drawn.
+  // `bounds` (target pixels, y up) holds everything it touches; without it, the whole target.
+  // `exactUnderClip`: clipped to any rectangle of whole pixels, it draws the pixels it draws whole
+  // there (solid glyphs and rectangles do; scaled pictures and polygons do not).
   cairo_t* cairoFor(std::uint64_t signature) const;
+  cairo_t* cairoFor(std::uint64_t signature, Rect bounds, bool exactUnderClip = false) const;
   // Leave out the parts of a picture whose texels are all transparent (see Renderer::SetShortcuts).
   static inline bool skipTransparent = true;
   int width() const { return width_; }
@@ -49,6 +58,10 @@ class DrawContext {
                      std::span<const int> triangles, Color tint = Color::white());
   void PushClipRect(Rect pixels);  // intersected with the current clip
   void PopClip();
+  // Whether the current clip is known as a rectangle of whole pixels, and that rectangle (target
+  // pixels, y down).
+  bool clipKnown() const { return clips_.back().known; }
+  RectInt clipPixels() const { return clips_.back().rect; }
   // Multiplies the alpha of everything drawn until the matching PopAlpha (canvas groups).
   void PushAlpha(float alpha);
   void PopAlpha();
@@ -59,10 +72,26 @@ class DrawContext {
   bool Unwind();
 
  private:
+  struct Clip {
+    RectInt rect;
+    bool known;
+    std::uint64_t signature;  // of the clips pushed so far, so a call under another clip differs
+  };
+  // Whether to draw a call: signed into the memo, measured into the damage or drawn where damaged.
+  bool Admit(std::uint64_t signature, RectInt bounds, bool exact, const Texture2D* texture = nullptr,
+             const cairo_matrix_t* patternFromDevice = nullptr) const;
+  // Target pixels (y down) holding the user-space points, widened by `margin` and cut to the clip.
+  RectInt PixelBounds(std::span<const Vector2> points, int margin) const;
+  // A box of a picture composited with pixman; false when that cannot reproduce Cairo (drawn by Cairo).
+  bool DrawBox(cairo_surface_t* surface, const cairo_matrix_t& m, cairo_filter_t filter, cairo_extend_t extend,
+               float a, Rect box, std::uint64_t signature, const Texture2D& texture);
+
   cairo_t* cr_;
   int width_, height_;
   const Camera* camera_;
   FrameMemo* memo_;
+  FrameDamage* damage_;
+  std::vector<Clip> clips_;
   int clipDepth_ = 0;
   float alphaStack_[64];
   int alphaDepth_ = 0;

@@ -30,6 +30,8 @@ class FrameMemo {
   bool End();
   // Forgets the kept picture and calls.
   void Reset();
+  // The buffer was drawn into since the last frame (the kept pictures still stand).
+  void NoteRedrawn() { lastWhole_ = false; }
 
   bool skipping() const { return skipping_; }
   // The last frame drew exactly the calls of the one before it.

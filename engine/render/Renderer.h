@@ -42,6 +42,8 @@ class Renderer {
   static bool lastFrameUnchanged();
   // How many of the screen frame's first drawing calls the kept picture stands for (0: none kept).
   static std::size_t keptCalls();
+  // The pixels (y down) the last screen frame drew: all of it when drawn whole, none when unchanged.
+  static RectInt lastRedrawn();
   // Writes a frame as PNG (the script driver's screenshot).
   [[nodiscard]] static bool SaveFramePng(const Frame& frame, const char* path);
 };

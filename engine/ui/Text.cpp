@@ -229,7 +229,20 @@ void Text::OnDraw(CanvasPainter& painter) {
   sig.Add('T').Bytes(key.text.data(), key.text.size()).Bytes(font.data(), font.size()).Add(key.size);
   sig.Add(fontStyle).Add(lineSpacing).Add(a).Add(wrap).Add(m).Add(x0).Add(y0).Add(c).Add(alpha);
   sig.Add(verticalOverflow).Add(r.height);
-  cairo_t* cr = painter.ctx().cairoFor(sig.value());
+  // What the glyphs cover: the layout's ink in text space, through m.
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+  for (int corner = 0; corner < 4; ++corner) {
+    double x = x0 + double(ink.x + (corner & 1 ? ink.width : 0)) / PANGO_SCALE;
+    double y = y0 + double(ink.y + (corner & 2 ? ink.height : 0)) / PANGO_SCALE;
+    cairo_matrix_transform_point(&m, &x, &y);
+    bx0 = std::min(bx0, float(x));
+    by0 = std::min(by0, float(y));
+    bx1 = std::max(bx1, float(x));
+    by1 = std::max(by1, float(y));
+  }
+  cairo_t* cr = painter.ctx().cairoFor(sig.value(), Rect::MinMax(bx0, by0, bx1, by1), true);
   if (!cr) return;
   cairo_save(cr);
   cairo_transform(cr, &m);

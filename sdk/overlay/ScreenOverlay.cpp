@@ -103,7 +103,10 @@ class OverlayDrawer : public engine::Drawer {
     sig.Add(ads::ConsentForm::IsShowing()).Add(review::ReviewClient::IsFlowShowing());
     if (view)
       sig.Add('F').Add(view->format).Add(view->testAd).Add(view->duration).Add(view->secondsLeft).Add(view->countdownDone);
-    cairo_t* cr = ctx.cairoFor(sig.value());
+    // A banner alone stays inside its strip (y down here, y up in the context).
+    cairo_t* cr = screens ? ctx.cairoFor(sig.value())
+                          : ctx.cairoFor(sig.value(), engine::Rect{shown->strip.x, h - shown->strip.y - shown->strip.h,
+                                                                  shown->strip.w, shown->strip.h});
     if (!cr) return;
     cairo_save(cr);
     // The context is y up; the screens are laid out top-down.

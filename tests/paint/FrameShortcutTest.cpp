@@ -47,10 +47,10 @@ TEST_P(FrameShortcuts, EveryFrameEqualsThePlainRenderer) {
   RecordProperty("unchangedFrames", unchanged);
 }
 
-// A static background and picture under a sprite that moves and then stops: the frames start from
-// the kept picture of the static layers, a frame with nothing moving is seen as unchanged, and a
-// change among the kept layers makes the renderer draw the frame again from scratch.
-TEST(FrameMemo, KeepsStaticLayersAndSeesUnchangedFrames) {
+// A static background and picture under a sprite that moves and then stops: only the sprite's old
+// and new place are drawn again, a frame with nothing moving is seen as unchanged, and much of the
+// screen changing draws the frame whole.
+TEST(FrameDamage, RedrawsWhatMovedAndSeesUnchangedFrames) {
   nolu::test::TempFolder tmp{"nolu-memo"};
   engine::Application app{engine::ApplicationOptions{.headless = true, .dataDir = tmp.str(),
                                                      .screenWidth = 108, .screenHeight = 192}};
@@ -80,16 +80,26 @@ TEST(FrameMemo, KeepsStaticLayersAndSeesUnchangedFrames) {
     EXPECT_TRUE(fast.argb == plain.argb);
     return unchanged;
   };
+  auto area = [](engine::RectInt r) { return r.width * r.height; };
   for (int f = 0; f < 4; ++f) {
     sprite->SetAnchoredPosition({float(f * 3), 0});
     EXPECT_FALSE(both()) << "the sprite moved";
+    if (f > 0) {
+      // Its old and new place, drawn again over the last frame, not the whole screen.
+      EXPECT_GE(area(engine::Renderer::lastRedrawn()), 23 * 20);
+      EXPECT_LE(area(engine::Renderer::lastRedrawn()), 30 * 26);
+    }
   }
-  EXPECT_GT(engine::Renderer::keptCalls(), 0u) << "the background and the doll are kept";
   both();
   EXPECT_TRUE(both()) << "nothing moved";
+  EXPECT_EQ(area(engine::Renderer::lastRedrawn()), 0);
   doll->SetAnchoredPosition({5, 5});
-  EXPECT_FALSE(both()) << "a kept layer moved";
+  EXPECT_FALSE(both()) << "a layer under the sprite moved";
   EXPECT_TRUE(both());
+  // Much of the screen changing is drawn whole.
+  root->gameObject()->SetActive(false);
+  both();
+  EXPECT_EQ(area(engine::Renderer::lastRedrawn()), 108 * 192);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameShortcuts,
