@@ -214,6 +214,7 @@ void Window::Present(const engine::Frame& frame) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);  // made again by SDL after a resize
   if (!target) {
     engine::Log::Error(std::string("Window: cannot reach the window's surface: ") + SDL_GetError());
+    repaint_ = true;  // what the window shows is no longer known
     return;
   }
   if (target->w != frame.width || target->h != frame.height) {
@@ -226,23 +227,33 @@ void Window::Present(const engine::Frame& frame) {
   const std::size_t w = std::size_t(frame.width);
   const std::uint32_t* now = frame.argb.data();
   std::uint32_t* was = shown_.data();
+  // shown_ holds the frame before this one, so only what the renderer drew again can differ.
+  engine::RectInt drawn{0, 0, frame.width, frame.height};
+  if (!whole) {
+    const engine::RectInt r = engine::Renderer::lastRedrawn();
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.width, frame.width), y1 = std::min(r.y + r.height, frame.height);
+    drawn = x1 > x0 && y1 > y0 ? engine::RectInt{x0, y0, x1 - x0, y1 - y0} : engine::RectInt{0, 0, 0, 0};
+  }
+  const std::size_t cx0 = std::size_t(drawn.x), cx1 = std::size_t(drawn.x + drawn.width);
   auto rowDiffers = [&](int y) {
-    return whole || std::memcmp(now + std::size_t(y) * w, was + std::size_t(y) * w, w * 4) != 0;
+    return whole ||
+           std::memcmp(now + std::size_t(y) * w + cx0, was + std::size_t(y) * w + cx0, (cx1 - cx0) * 4) != 0;
   };
 
   // Bands of changed rows, each sent as the rectangle of its changed columns.
   rects_.clear();
-  for (int y = 0; y < frame.height;) {
+  for (int y = drawn.y; y < drawn.y + drawn.height;) {
     if (!rowDiffers(y)) {
       ++y;
       continue;
     }
     const int y0 = y;
     std::size_t x0 = w, x1 = 0;
-    for (; y < frame.height && rowDiffers(y); ++y) {
+    for (; y < drawn.y + drawn.height && rowDiffers(y); ++y) {
       const std::uint32_t* a = now + std::size_t(y) * w;
       const std::uint32_t* b = was + std::size_t(y) * w;
-      std::size_t first = 0, last = w;
+      std::size_t first = cx0, last = cx1;
       if (!whole) {
         while (a[first] == b[first]) ++first;
         while (a[last - 1] == b[last - 1]) --last;
@@ -255,7 +266,10 @@ void Window::Present(const engine::Frame& frame) {
   if (rects_.empty()) return;
 
   const bool locked = SDL_MUSTLOCK(target);
-  if (locked && SDL_LockSurface(target) != 0) return;
+  if (locked && SDL_LockSurface(target) != 0) {
+    repaint_ = true;
+    return;
+  }
   SDL_Surface* source = SameLayout(target) ? nullptr : WrapFrame(frame);
   for (const SDL_Rect& r : rects_) {
     for (int y = r.y; y < r.y + r.h; ++y) {
