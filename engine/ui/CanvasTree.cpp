@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyPlans.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -43,7 +44,6 @@ struct TreePlan {
     Graphic* graphic;
     ICanvasDrawable* drawable;
   };
-  std::uint64_t version = 0;
   std::vector<Node> nodes;  // live objects, parents before children, in hierarchy order
   std::vector<CanvasGroup*> groups;
   std::vector<Mask*> masks;
@@ -71,26 +71,12 @@ struct TreePlan {
 };
 
 std::shared_ptr<const TreePlan> PlanFor(const Canvas& canvas) {
-  struct Kept {
-    const Canvas* canvas;
-    std::shared_ptr<const TreePlan> plan;
-  };
-  static std::vector<Kept> kept;
-  Kept* k = nullptr;
-  for (Kept& each : kept)
-    if (each.canvas == &canvas) k = &each;
-  if (!k) {
-    // Plans of canvases that are gone are never asked for again; keep the list from growing forever.
-    if (kept.size() >= 64) kept.clear();
-    k = &kept.emplace_back(Kept{&canvas, nullptr});
-  }
-  if (!k->plan || k->plan->version != HierarchyVersion()) {
+  static HierarchyPlans<Canvas, TreePlan> plans;
+  return plans.For(&canvas, [&] {
     auto plan = std::make_shared<TreePlan>();
     plan->Gather(canvas.gameObject(), -1);
-    plan->version = HierarchyVersion();
-    k->plan = std::move(plan);
-  }
-  return k->plan;
+    return plan;
+  });
 }
 
 void Walk(const Canvas& canvas, const TreePlan& plan, WalkState start, CanvasTree& out) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyPlans.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,7 +19,6 @@ bool Live(GameObject* go) { return !go->isPendingDestroy() && go->activeSelf(); 
 // dynamic_cast each time cost more than the layout itself. Whether a component is enabled can
 // change without the hierarchy changing, so that is asked at every call.
 struct LayoutPlan {
-  std::uint64_t version = 0;
   template <class I>
   struct Entry {
     Component* owner;
@@ -44,29 +44,13 @@ struct LayoutPlan {
   }
 };
 
-// The plan of each tree, rebuilt as a new one when the hierarchy changed, so that a pass still
-// running over the old one (a controller may lay out a tree inside it) keeps it alive.
 std::shared_ptr<const LayoutPlan> PlanFor(RectTransform& root) {
-  struct Kept {
-    RectTransform* root;
-    std::shared_ptr<const LayoutPlan> plan;
-  };
-  static std::vector<Kept> kept;
-  Kept* k = nullptr;
-  for (Kept& each : kept)
-    if (each.root == &root) k = &each;
-  if (!k) {
-    // Plans of trees that are gone are never asked for again; keep the list from growing forever.
-    if (kept.size() >= 64) kept.clear();
-    k = &kept.emplace_back(Kept{&root, nullptr});
-  }
-  if (!k->plan || k->plan->version != HierarchyVersion()) {
+  static HierarchyPlans<RectTransform, LayoutPlan> plans;
+  return plans.For(&root, [&] {
     auto plan = std::make_shared<LayoutPlan>();
     plan->Gather(root.gameObject());
-    plan->version = HierarchyVersion();
-    k->plan = std::move(plan);
-  }
-  return k->plan;
+    return plan;
+  });
 }
 
 }  // namespace
