@@ -672,20 +672,12 @@ std::vector<std::uint8_t> PngRowEncoder::Take() {
   return std::move(s_->out);
 }
 
-std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
-                                           const PngEncodeOptions& options, std::string& error) {
-  PngRowEncoder encoder(width, height, layout, pixels, options);
-  encoder.Encode(height);
-  error = encoder.error();
-  return encoder.Take();
-}
-
 std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels layout, std::span<const std::uint8_t> pixels,
                                     const PngEncodeOptions& options) {
-  std::string error;
-  std::vector<std::uint8_t> out = EncodePngQuietly(width, height, layout, pixels, options, error);
-  if (!error.empty()) Log::Error(error);
-  return out;
+  PngRowEncoder encoder(width, height, layout, pixels, options);
+  encoder.Encode(height);
+  if (!encoder.error().empty()) Log::Error(encoder.error());
+  return encoder.Take();
 }
 
 }  // namespace engine

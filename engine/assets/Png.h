@@ -58,9 +58,6 @@ Result<PngImage> DecodePngFile(const std::filesystem::path& path, PngExpect expe
 // that colour type. Empty on failure (logged).
 std::vector<std::uint8_t> EncodePng(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
                                     const PngEncodeOptions& options = {});
-// The same without logging (any thread may call it): on failure empty, with the reason in `error`.
-std::vector<std::uint8_t> EncodePngQuietly(int width, int height, PngChannels channels, std::span<const std::uint8_t> pixels,
-                                           const PngEncodeOptions& options, std::string& error);
 
 // The same encoding a batch of rows at a time, so that a large picture's deflate can be spread
 // over frames: the file is EncodePng's byte for byte, however the rows are batched (zlib's output
