@@ -76,6 +76,7 @@ Pinxel::BitmapStamp Bitmap(bool soft) {
 
 template <class Draw>
 void RunStamps(benchmark::State& state, Scene& scene, Draw draw) {
+  const auto before = scene.canvas;
   int k = 0;
   for (auto _ : state) {
     draw(scene.centres[k][0], scene.centres[k][1]);
@@ -83,6 +84,7 @@ void RunStamps(benchmark::State& state, Scene& scene, Draw draw) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
+  if (scene.canvas == before) state.SkipWithError("the stamps changed no pixel of the canvas");
 }
 
 void BM_RoundReplace(benchmark::State& state) {
